@@ -1,0 +1,20 @@
+# Run from src/ with -DLAYER=<folder> -DBELOW=<the folders it may include>.
+cmake_minimum_required(VERSION 3.25)
+
+set(platform_headers "<(SDL|GL|EGL|box2d/|AL/|curl/)")
+
+file(GLOB_RECURSE files ${LAYER}/*.cpp ${LAYER}/*.h)
+foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^ *# *include")
+    foreach(line IN LISTS includes)
+        if(line MATCHES "\"([^/\"]*)")
+            if(NOT CMAKE_MATCH_1 STREQUAL LAYER AND NOT CMAKE_MATCH_1 IN_LIST BELOW OR line MATCHES "\\.\\./")
+                message(SEND_ERROR "${file}: ${line}: ${LAYER} includes only itself and the layers below it")
+            endif()
+        elseif(line MATCHES "<([^/>]*)/" AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${CMAKE_MATCH_1})
+            message(SEND_ERROR "${file}: ${line}: the project's own headers go in quotes")
+        elseif(line MATCHES "${platform_headers}" AND NOT LAYER STREQUAL "engine")
+            message(SEND_ERROR "${file}: ${line}: only the engine includes the platform's libraries")
+        endif()
+    endforeach()
+endforeach()
