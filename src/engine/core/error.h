@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include <execinfo.h>
 #include <fmt/core.h>
 
 namespace tolvo {
@@ -12,7 +15,17 @@ namespace tolvo {
 /// the event it arose in, reports it and goes on.
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& message)
+        : std::runtime_error(message), depth_(backtrace(frames_.data(), kMaxFrames)) {}
+
+    /// The return addresses at the place of the throw, innermost first.
+    std::span<void* const> frames() const { return {frames_.data(), static_cast<std::size_t>(depth_)}; }
+
+private:
+    static constexpr int kMaxFrames = 24;
+
+    std::array<void*, kMaxFrames> frames_{};
+    int depth_;
 };
 
 template <typename... Args>
