@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/error.h"
+#include "engine/core/service.h"
 #include "engine/files/file_path.h"
 #include "engine/files/folders.h"
 
@@ -34,7 +35,7 @@ enum class DiskStep { Create, Write, Sync, Rename, Delete, MakeFolder };
 /// which a build may link together and which cannot be changed.
 ///
 /// The reason for a failure names the file but never its base folder, so it can go into a report.
-class Files {
+class Files : public Service<Files> {
 public:
     explicit Files(Folders folders);
 
@@ -100,6 +101,8 @@ private:
     DiskGate gate_;
 };
 
-Files& files();
+inline Files& files() {
+    return Files::get();
+}
 
 }  // namespace tolvo

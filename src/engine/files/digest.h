@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolvo {
+
+/// In lower-case hexadecimal.
+std::string md5(std::string_view bytes);
+std::string sha512(std::string_view bytes);
+
+}  // namespace tolvo
