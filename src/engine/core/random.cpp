@@ -36,4 +36,10 @@ int Random::integer(int low, int high) {
     return static_cast<int>(low + static_cast<std::int64_t>(generator_->next() % choices));
 }
 
+std::string Random::text(std::size_t length, std::string_view alphabet) {
+    std::string drawn(length, ' ');
+    for (char& character : drawn) character = alphabet[integer(0, static_cast<int>(alphabet.size()) - 1)];
+    return drawn;
+}
+
 }  // namespace tolvo

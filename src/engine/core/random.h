@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/core/service.h"
 
 namespace tolvo {
+
+inline constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 /// The game's one source of chance. The same seed gives the same draws on every machine; without a seed it
 /// starts from the system's entropy.
@@ -20,6 +24,8 @@ public:
     double between(double low, double high);
     /// A whole number from `low` to `high`, both included.
     int integer(int low, int high);
+    /// `length` characters, each drawn from `alphabet`.
+    std::string text(std::size_t length, std::string_view alphabet);
 
 private:
     struct Generator;
