@@ -11,6 +11,14 @@ constexpr Colour kWhite{1, 1, 1};
 /// Tones darken towards a deep blue, which keeps them lively where black would muddy them.
 constexpr Colour kDusk{0.11, 0.10, 0.20};
 
+/// The weaker channels fall further, so that yellow darkens to amber and not to olive.
+Colour darkened(Colour colour, double share) {
+    const double peak = std::max({colour.red, colour.green, colour.blue, kDusk.blue});
+    const auto deepened = [peak](double channel) { return channel * channel / peak; };
+    return colour.mixed({deepened(colour.red), deepened(colour.green), deepened(colour.blue)}, share * 1.5)
+        .mixed(kDusk, share);
+}
+
 /// Takes the name at the front of `text`.
 std::string takeName(std::string_view& text) {
     const auto end = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_#");
@@ -60,11 +68,11 @@ Colour Colour::mixed(Colour other, double share) const {
 }
 
 Colour Colour::outline() const {
-    return mixed(kDusk, 0.38);
+    return darkened(*this, 0.34);
 }
 
 Colour Colour::shade() const {
-    return mixed(kDusk, 0.14);
+    return darkened(*this, 0.12);
 }
 
 Colour Colour::highlight() const {

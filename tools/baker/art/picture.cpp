@@ -68,15 +68,21 @@ Bounds Picture::inkBounds() const {
     return ink;
 }
 
-void Picture::draw(const Picture& other, const Bounds& target) {
+void Picture::paintStretched(Size size, const Bounds& target, const std::function<void(cairo_t*)>& paint) {
     cairo_save(context());
     cairo_translate(context(), target.xMin, target.yMin);
-    cairo_scale(context(), target.width() / other.width(), target.height() / other.height());
-    cairo_set_source_surface(context(), other.surface_.get(), 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(context()), CAIRO_EXTEND_PAD);
-    cairo_rectangle(context(), 0, 0, other.width(), other.height());
-    cairo_fill(context());
+    cairo_scale(context(), target.width() / size.width, target.height() / size.height);
+    paint(context());
     cairo_restore(context());
+}
+
+void Picture::draw(const Picture& other, const Bounds& target) {
+    paintStretched(other.size(), target, [&](cairo_t* context) {
+        cairo_set_source_surface(context, other.surface_.get(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+        cairo_rectangle(context, 0, 0, other.width(), other.height());
+        cairo_fill(context);
+    });
 }
 
 Picture Picture::resized(Size size) const {

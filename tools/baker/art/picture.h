@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,6 +39,9 @@ public:
 
     /// For drawing with cairo. The picture owns it.
     cairo_t* context() { return context_.get(); }
+
+    /// Lets `paint` draw something of `size` from the origin, and has it come out stretched over `target`.
+    void paintStretched(Size size, const Bounds& target, const std::function<void(cairo_t*)>& paint);
 
     std::string encodePng() const;
 

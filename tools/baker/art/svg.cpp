@@ -58,12 +58,7 @@ Picture Svg::render(Size pixels) const {
 }
 
 void Svg::draw(Picture& picture, const Bounds& target, const std::string& id) const {
-    cairo_t* context = picture.context();
-    cairo_save(context);
-    cairo_translate(context, target.xMin, target.yMin);
-    cairo_scale(context, target.width() / size_.width, target.height() / size_.height);
-    draw(context, id);
-    cairo_restore(context);
+    picture.paintStretched(size_, target, [&](cairo_t* context) { draw(context, id); });
 }
 
 void Svg::draw(cairo_t* context, const std::string& id) const {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "baker/core/baker.h"
+#include "baker/pieces/piece.h"
+
+namespace tolvo::baker {
+
+/// Adds the jobs for each palette's sprite sheets and layout.
+void addPalettes(Baker& baker, const std::vector<Piece>& pieces);
+
+}  // namespace tolvo::baker
