@@ -1,0 +1,13 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "baker/families/skeletons/cutout.h"
+#include "baker/families/skeletons/motion.h"
+
+namespace tolvo::baker {
+
+/// The document of docs/skeletons.md. Fails where the motion and the drawing disagree about a name.
+nlohmann::json skeletonJson(const Motion& motion, const Cutout& cutout);
+
+}  // namespace tolvo::baker
