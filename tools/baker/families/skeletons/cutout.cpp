@@ -19,6 +19,13 @@ struct Group {
     bool isHidden = false;
 };
 
+/// Where `box` lands when `from` is stretched over `to`.
+Bounds mapped(const Bounds& box, const Bounds& from, const Bounds& to) {
+    const auto x = [&](double at) { return std::lerp(to.xMin, to.xMax, (at - from.xMin) / from.width()); };
+    const auto y = [&](double at) { return std::lerp(to.yMin, to.yMax, (at - from.yMin) / from.height()); };
+    return {x(box.xMin), y(box.yMin), x(box.xMax), y(box.yMax)};
+}
+
 Bounds viewBoxOf(const Place& place, pugi::xml_node root) {
     std::istringstream numbers(root.attribute("viewBox").value());
     Vec2 corner;
@@ -40,6 +47,16 @@ std::vector<Group> revealGroups(const Place& place, pugi::xml_node root) {
     return groups;
 }
 
+/// Shades and half-clear shapes are cut off at the viewBox, so it grows to hold all that a part may reach.
+void widen(pugi::xml_node root, const Bounds& viewBox, Size pixels) {
+    for (const char* name : {"viewBox", "width", "height", "preserveAspectRatio"}) root.remove_attribute(name);
+    root.append_attribute("viewBox") =
+        fmt::format("{} {} {} {}", viewBox.xMin, viewBox.yMin, viewBox.width(), viewBox.height()).c_str();
+    root.append_attribute("width") = pixels.width;
+    root.append_attribute("height") = pixels.height;
+    root.append_attribute("preserveAspectRatio") = "none";
+}
+
 Svg toSvg(Content& content, const std::string& file, const pugi::xml_document& document) {
     std::ostringstream text;
     document.save(text);
@@ -59,30 +76,26 @@ Cutout cutOut(Content& content, const std::string& file, std::optional<Size> siz
     document.load_string(expandSvg(content, file, content.read(file), {}).c_str());
     const Bounds viewBox = viewBoxOf(place, document.document_element());
     const std::vector<Group> groups = revealGroups(place, document.document_element());
-    const Svg svg = toSvg(content, file, document);
 
-    const Size units = size.value_or(svg.size());
+    const Size units = size ? *size : toSvg(content, file, document).size();
     const Size pixels{std::round(units.width * density), std::round(units.height * density)};
     const double margin = std::ceil(kReach * std::max(pixels.width, pixels.height));
     const Bounds whole{margin, margin, margin + pixels.width, margin + pixels.height};
-    const auto toUnits = [&](double x, double y) {
-        const Vec2 offset = Vec2{x, y} - whole.center();
-        return Vec2{offset.x * units.width / pixels.width, offset.y * units.height / pixels.height};
-    };
+    const Bounds reach = whole.grown(margin);
+    widen(document.document_element(), mapped(reach, whole, viewBox), reach.size());
+    const Svg svg = toSvg(content, file, document);
 
     Cutout cutout{.centre = viewBox.center(),
                   .scale = {units.width / viewBox.width(), units.height / viewBox.height()}};
     const auto rearmost = std::ranges::find(groups, false, &Group::isHidden);
     place.require(rearmost != groups.end(), "the drawing shows nothing");
     for (const Group& group : groups) {
-        Picture sheet(whole.grown(margin).size());
-        svg.draw(sheet, whole, group.id);
-        place.require(!sheet.inkBounds().isNone(), "the part '{}' is empty", group.id);
+        Picture sheet(reach.size());
+        svg.draw(sheet, reach, group.id);
         const Bounds ink = &group == &*rearmost ? whole : sheet.inkBounds();
-        Bounds box = Bounds::none();
-        box.include(toUnits(ink.xMin, ink.yMin));
-        box.include(toUnits(ink.xMax, ink.yMax));
-        cutout.parts.push_back({group.id, group.isHidden, sheet.cropped(ink), box});
+        place.require(!ink.isNone(), "the part '{}' is empty", group.id);
+        cutout.parts.push_back(
+            {group.id, group.isHidden, sheet.cropped(ink), mapped(ink, whole, Bounds::around({}, units))});
     }
     return cutout;
 }
