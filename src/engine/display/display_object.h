@@ -1,15 +1,22 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
 #include "engine/core/owner.h"
+#include "engine/display/blend_mode.h"
+#include "engine/display/effect.h"
 #include "engine/input/touch_event.h"
 
 namespace tolvo {
 
 class Group;
+class Mask;
+class Painter;
 struct CollisionEvent;
 
 /// A node of the display tree. Its parent owns it; anyone else who keeps it holds a Handle.
@@ -25,6 +32,8 @@ public:
     bool isHitTestable = false;
     /// Asks the object's buttons and other touch behaviours to let touches pass. The engine does not read it.
     bool stopReceiveTouchEvent = false;
+    /// A group hands its blend mode and its effect down to the descendants that have none of their own.
+    BlendMode blendMode = kBlendNormal;
 
     InputEvent<const TouchEvent&> touch;
     InputEvent<const TapEvent&> tap;
@@ -95,6 +104,22 @@ public:
 
     /// Whether a point of the object's own space touches it. For a group: whether it can reach the children.
     virtual bool covers(Vec2 local) const { return localBounds().contains(local); }
+    /// The same, and not masked out.
+    bool isTouchedAt(Vec2 local) const;
+
+    /// Null without one.
+    Mask* mask() const { return mask_.get(); }
+    Mask& setMask(Mask mask);
+    void clearMask() { mask_.reset(); }
+
+    /// Null without one.
+    Effect* effect() const { return effect_.get(); }
+    /// Puts on a defined effect by its full name, with its default parameters. Throws for an unknown name.
+    Effect& setEffect(std::string_view fullName);
+    void clearEffect() { effect_.reset(); }
+
+    /// Draws the object in its own space. For the renderer.
+    virtual void draw(Painter&) const {}
 
     Group* parent() const { return parent_; }
     virtual Group* asGroup() { return nullptr; }
@@ -121,6 +146,8 @@ private:
     void finalizeTree();
 
     Group* parent_ = nullptr;
+    std::shared_ptr<Mask> mask_;
+    std::unique_ptr<Effect> effect_;
     Vec2 position_;
     Vec2 scale_{1, 1};
     Vec2 anchor_{0.5, 0.5};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvo {
+
+/// A filter reads an object's fill; a composite reads its second fill too.
+enum class EffectCategory { Filter, Composite };
+
+struct EffectParameter {
+    std::string name;
+    double defaultValue = 0;
+    /// What is set is kept within these.
+    std::optional<double> min;
+    std::optional<double> max;
+};
+
+/// An effect in GLSL ES 3.00. docs/rendering.md lists what a kernel can read.
+struct EffectDefinition {
+    EffectCategory category = EffectCategory::Filter;
+    std::string name;
+    /// Says that the picture moves by itself. Every frame is drawn afresh, so `time` advances either way.
+    bool isTimeDependent = false;
+    /// At most four. A parameter's place in the list is its slot in the kernels' `params`.
+    std::vector<EffectParameter> parameters;
+    /// Declarations such as "vec4 tone;" of values that the vertex kernel works out for the fragment kernel.
+    std::vector<std::string> varyings;
+    /// Optional. Defines `vec2 vertexKernel(vec2 position, vec2 uv)`, which gives the position in pixels.
+    std::string vertexKernel;
+    /// Defines `vec4 fragmentKernel(vec2 uv)`. The object's colour and alpha multiply its result.
+    std::string fragmentKernel;
+
+    /// The name to apply it by, such as "filter.custom.circle".
+    std::string fullName() const;
+};
+
+/// The engine's own blur. Its parameters, in texels: "horizontalSize", "horizontalSigma", "verticalSize" and
+/// "verticalSigma".
+inline constexpr std::string_view kGaussianBlur = "filter.gaussian_blur";
+
+/// An effect on one object, with that object's parameters.
+class Effect {
+public:
+    static constexpr int kMaxParameters = 4;
+
+    explicit Effect(std::shared_ptr<const EffectDefinition> definition);
+
+    const EffectDefinition& definition() const { return *definition_; }
+
+    /// Both throw for a name that the effect does not have.
+    Effect& set(std::string_view parameter, double value);
+    double get(std::string_view parameter) const { return values_[slotOf(parameter)]; }
+
+    const std::array<double, kMaxParameters>& values() const { return values_; }
+
+private:
+    std::size_t slotOf(std::string_view parameter) const;
+
+    std::shared_ptr<const EffectDefinition> definition_;
+    std::array<double, kMaxParameters> values_{};
+};
+
+}  // namespace tolvo

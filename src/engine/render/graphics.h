@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "engine/core/service.h"
+#include "engine/display/effect.h"
+#include "engine/files/file_path.h"
+#include "engine/texture/bitmap.h"
+
+namespace tolvo {
+
+class Library;
+class Renderer;
+class Window;
+
+struct GraphicsOptions {
+    /// Draws off screen, and does not start OpenGL until something has to be drawn.
+    bool headless = false;
+    /// A real window is made smaller where the desktop is.
+    Size windowSize{1366, 1024};
+    /// What the window shows, in canvas units, with bars where their shapes differ.
+    Bounds visibleArea{-798, 0, 2846, 2732};
+    /// The pixels to a unit of a capture.
+    double pixelRatio = 1;
+    /// The window's icon, if there is such a file.
+    FilePath icon{"assets/icon.png"};
+};
+
+/// The window and all that draws into it. Made after the files and the clock, and before the stage.
+class Graphics : public Service<Graphics> {
+public:
+    /// Throws one plain Error when there is no display or no OpenGL ES 3.0.
+    explicit Graphics(GraphicsOptions options);
+    ~Graphics();
+
+    const GraphicsOptions& options() const { return options_; }
+
+    /// Once a step: gives back the memory of textures that have lost their last user.
+    void update();
+    /// Draws the stage and shows it. In a real window that waits for the monitor, where the driver can.
+    void drawFrame();
+
+    /// The window's size, in the measure of its mouse events.
+    Size windowSize() const;
+    Vec2 windowToCanvas(Vec2 inWindow) const;
+    /// The pixels that one canvas unit takes in the window.
+    double windowScale() const;
+
+    /// Draws the stage and gives the window's pixels.
+    Bitmap screenshot();
+    /// The same as a PNG, at a path of this machine.
+    Status saveScreenshot(const std::string& path);
+
+    /// Of the frame drawn last.
+    int drawCalls() const;
+    /// What the living textures take on the graphics card. A texture gets there when it is first drawn.
+    std::size_t textureBytes() const;
+
+    /// Offers an effect under its full name. It is compiled at first use; a name already taken keeps its effect.
+    void defineEffect(EffectDefinition definition);
+
+    /// For the engine's own use: what is loaded and defined, and the renderer, started if need be.
+    Library& library() { return *library_; }
+    Renderer& renderer();
+
+private:
+    Size pixelSize() const;
+    void drawStage();
+
+    GraphicsOptions options_;
+    std::unique_ptr<Library> library_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    int drawCalls_ = 0;
+};
+
+inline Graphics& graphics() {
+    return Graphics::get();
+}
+
+}  // namespace tolvo

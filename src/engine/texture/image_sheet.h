@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/texture/texture.h"
+
+namespace tolvo {
+
+/// What fills a shape: a texture, or a part of one. Without a texture it is plain white.
+struct Paint {
+    TexturePtr texture;
+    /// The part that shows, from 0 to 1 across the texture.
+    Bounds region{0, 0, 1, 1};
+};
+
+struct SheetFrame {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+/// One picture cut into frames, which count from 0. Cheap to copy.
+class ImageSheet {
+public:
+    /// The frames are measured on a sheet of `contentSize`, however many pixels the file has; without one, in
+    /// its pixels. Throws an Error that names a missing or damaged file.
+    ImageSheet(const FilePath& file, std::vector<SheetFrame> frames, Size contentSize = {});
+    /// `count` equal frames, row by row.
+    static ImageSheet grid(const FilePath& file, Size frameSize, int count, Size contentSize = {});
+
+    int numFrames() const { return static_cast<int>(frames_->size()); }
+    const SheetFrame& frame(int index) const;
+    Size frameSize(int index) const { return {frame(index).width, frame(index).height}; }
+    Paint paint(int index) const;
+    const TexturePtr& texture() const { return texture_; }
+
+private:
+    TexturePtr texture_;
+    std::shared_ptr<const std::vector<SheetFrame>> frames_;
+    Size contentSize_;
+};
+
+}  // namespace tolvo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/geometry.h"
+#include "engine/files/file_path.h"
+#include "engine/texture/bitmap.h"
+
+namespace tolvo {
+
+class TextureStore;
+struct TextureView;
+
+/// A picture that objects can show. It is shared by them and freed with the last.
+class Texture {
+public:
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    /// A file's size in pixels; a canvas's or a text's in units.
+    Size size() const { return size_; }
+    /// Where it was loaded from; without a name when it is not from a file.
+    const FilePath& file() const { return file_; }
+
+    /// A copy of the picture, premultiplied.
+    virtual Bitmap pixels() = 0;
+
+    /// For the renderer: the picture on the graphics card, fit to be shown at `scale` times its size.
+    virtual const TextureView& view(TextureStore& store, double scale) = 0;
+
+protected:
+    explicit Texture(Size size, FilePath file = {}) : size_(size), file_(std::move(file)) {}
+
+private:
+    Size size_;
+    FilePath file_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// The texture of a PNG file, shared with its other users unless the file has changed. Holding it keeps it
+/// loaded. Throws an Error that names a missing or damaged file.
+TexturePtr loadTexture(const FilePath& file);
+
+TexturePtr makeTexture(const Bitmap& bitmap);
+
+}  // namespace tolvo
