@@ -2,7 +2,7 @@ PACKAGES := build-essential ccache clang-format cmake mold ninja-build pkg-confi
 	libbenchmark-dev libbox2d-dev libcairo2-dev libcpp-httplib-dev libcurl4-openssl-dev libegl-dev \
 	libegl-mesa0 libfmt-dev libfreetype-dev libgl1-mesa-dri libgles-dev libgmock-dev libgtest-dev \
 	libopenal-dev libpugixml-dev librsvg2-dev libsdl2-dev libsndfile1-dev libspng-dev libssl-dev \
-	libzip-dev nlohmann-json3-dev ca-certificates
+	libzip-dev nlohmann-json3-dev zlib1g-dev ca-certificates
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 JOBS := $(shell nproc)

@@ -15,6 +15,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(Spng REQUIRED IMPORTED_TARGET spng)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
 # Tools, tests and benchmarks only.
 find_package(benchmark REQUIRED)

@@ -78,6 +78,10 @@ struct Bounds {
         return {center.x - half.x, center.y - half.y, center.x + half.x, center.y + half.y};
     }
 
+    static constexpr Bounds between(Vec2 topLeft, Vec2 bottomRight) {
+        return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    }
+
     constexpr bool isNone() const { return xMin > xMax || yMin > yMax; }
     constexpr double width() const { return xMax - xMin; }
     constexpr double height() const { return yMax - yMin; }
@@ -87,6 +91,30 @@ struct Bounds {
 
     constexpr bool intersects(const Bounds& other) const {
         return xMin <= other.xMax && other.xMin <= xMax && yMin <= other.yMax && other.yMin <= yMax;
+    }
+
+    constexpr bool encloses(const Bounds& other) const {
+        return other.xMin >= xMin && other.xMax <= xMax && other.yMin >= yMin && other.yMax <= yMax;
+    }
+
+    /// The part that lies in `other` too; none when they are apart.
+    constexpr Bounds within(const Bounds& other) const {
+        return {xMin > other.xMin ? xMin : other.xMin, yMin > other.yMin ? yMin : other.yMin,
+                xMax < other.xMax ? xMax : other.xMax, yMax < other.yMax ? yMax : other.yMax};
+    }
+
+    /// The point, or the box, that lies the given shares of the way across, from 0 to 1.
+    constexpr Vec2 at(Vec2 share) const { return {xMin + share.x * width(), yMin + share.y * height()}; }
+    constexpr Bounds at(const Bounds& part) const {
+        return between(at(Vec2{part.xMin, part.yMin}), at(Vec2{part.xMax, part.yMax}));
+    }
+
+    /// The reverse of `at`. Along a side without length it is 0.
+    constexpr Vec2 shareOf(Vec2 p) const {
+        return {width() == 0 ? 0 : (p.x - xMin) / width(), height() == 0 ? 0 : (p.y - yMin) / height()};
+    }
+    constexpr Bounds shareOf(const Bounds& part) const {
+        return between(shareOf(Vec2{part.xMin, part.yMin}), shareOf(Vec2{part.xMax, part.yMax}));
     }
 
     constexpr Bounds grown(double margin) const { return {xMin - margin, yMin - margin, xMax + margin, yMax + margin}; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/display/group.h"
+#include "engine/display/mask.h"
+#include "engine/render/graphics.h"
+#include "engine/render/library.h"
 
 namespace tolvo {
 
@@ -29,6 +32,20 @@ Bounds DisplayObject::contentBounds() const {
 
 Matrix DisplayObject::worldTransform() const {
     return parent_ ? parent_->worldTransform() * transform() : transform();
+}
+
+bool DisplayObject::isTouchedAt(Vec2 local) const {
+    return covers(local) && (!mask_ || mask_->shows(local));
+}
+
+Mask& DisplayObject::setMask(Mask mask) {
+    mask_ = std::make_shared<Mask>(std::move(mask));
+    return *mask_;
+}
+
+Effect& DisplayObject::setEffect(std::string_view fullName) {
+    effect_ = std::make_unique<Effect>(graphics().library().effect(fullName));
+    return *effect_;
 }
 
 void DisplayObject::toFront() {

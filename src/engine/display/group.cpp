@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/painter.h"
+
 namespace tolvo {
 
 // Children are left only in a group that was never removed, such as one whose constructor threw.
@@ -59,6 +61,10 @@ Bounds Group::boundsIn(const Matrix& toSpace) const {
     return bounds;
 }
 
+void Group::draw(Painter& painter) const {
+    painter.drawChildren(*this);
+}
+
 DisplayObject& Group::adopt(Owned<DisplayObject> child, int index) {
     require(isAlive(), "cannot add to the removed group \"{}\"", name);
     child->parent_ = this;
@@ -71,6 +77,11 @@ Owned<DisplayObject> Group::release(DisplayObject& child) {
     children_.erase(place);
     child.parent_ = nullptr;
     return released;
+}
+
+void Container::draw(Painter& painter) const {
+    painter.clipTo(localBounds());
+    Group::draw(painter);
 }
 
 }  // namespace tolvo

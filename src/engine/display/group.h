@@ -45,6 +45,7 @@ public:
     Bounds localBounds() const override;
     Bounds boundsIn(const Matrix& toSpace) const override;
     bool covers(Vec2) const override { return true; }
+    void draw(Painter& painter) const override;
 
     using DisplayObject::asGroup;
     Group* asGroup() final { return this; }
@@ -68,6 +69,7 @@ public:
     Bounds localBounds() const override { return DisplayObject::localBounds(); }
     Bounds boundsIn(const Matrix& toSpace) const override { return DisplayObject::boundsIn(toSpace); }
     bool covers(Vec2 local) const override { return DisplayObject::covers(local); }
+    void draw(Painter& painter) const override;
 
 private:
     Size size_;

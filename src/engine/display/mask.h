@@ -15,7 +15,7 @@ public:
     Vec2 position;
     double rotation = 0;
 
-    Texture& texture() const { return *texture_; }
+    const TexturePtr& texture() const { return texture_; }
     /// From the square of 0 to 1 across the picture to the object's space.
     Matrix placement() const;
     /// Whether a point of the object's space shows at least half.

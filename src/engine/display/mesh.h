@@ -12,6 +12,9 @@ struct MeshData {
     std::vector<int> indices;
     /// One for each vertex; when empty, the fill is stretched over the box.
     std::vector<Vec2> uvs;
+
+    /// The size that the whole fill would have where it is stretched most, in the measure of the vertices.
+    Size fillSize() const;
 };
 
 /// Triangles, without a stroke. Like any shape it is placed by its box, which is the one around the vertices that

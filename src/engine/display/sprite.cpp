@@ -1,0 +1,80 @@
+#include "engine/display/sprite.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/time/clock.h"
+
+namespace tolvo {
+
+Sprite::Sprite(const ImageSheet& sheet, std::vector<SpriteSequence> sequences)
+    : Picture(sheet, 0), sequences_(std::move(sequences)), frameSize_(size()) {
+    if (sequences_.empty()) sequences_.emplace_back();
+    for (SpriteSequence& sequence : sequences_) {
+        if (!sequence.sheet) sequence.sheet = sheet;
+        if (!sequence.frames.empty()) continue;
+        sequence.frames.resize(sequence.sheet->numFrames());
+        std::iota(sequence.frames.begin(), sequence.frames.end(), 0);
+    }
+    show(0);
+}
+
+void Sprite::setSequence(std::string_view name) {
+    const auto found = std::ranges::find(sequences_, name, &SpriteSequence::name);
+    require(found != sequences_.end(), "the sprite of {} has no sequence \"{}\"", file().name, name);
+    pause();
+    sequence_ = found - sequences_.begin();
+    setFrame(0);
+}
+
+void Sprite::play() {
+    if (isPlaying()) return;
+    if (hasEnded_) setFrame(0);
+    ticking_ = gameClock().enterFrame.listen(*this, [this] { step(); });
+    if (elapsed_ == 0) spriteEvent.emit(SpritePhase::Began);
+}
+
+void Sprite::setFrame(int index) {
+    show(std::clamp(index, 0, numFrames() - 1));
+    elapsed_ = frame_ * frameTime();
+    hasEnded_ = false;
+}
+
+double Sprite::frameTime() const {
+    return current().time > 0 ? current().time / numFrames() : kFrameMs;
+}
+
+void Sprite::show(int index) {
+    const ImageSheet& sheet = *current().sheet;
+    const int sheetFrame = current().frames.at(index);
+    fill = sheet.paint(sheetFrame);
+    frame_ = index;
+
+    const Size next = sheet.frameSize(sheetFrame);
+    const Size last = std::exchange(frameSize_, next);
+    if (next == last) return;
+    const bool hadSize = last.width > 0 && last.height > 0;
+    setSize(hadSize ? Size{width() / last.width * next.width, height() / last.height * next.height} : next);
+}
+
+void Sprite::step() {
+    constexpr double kRounding = 1e-6;
+    const auto framesPlayed = [this] { return static_cast<std::int64_t>(elapsed_ / frameTime() + kRounding); };
+    const std::int64_t before = framesPlayed();
+    elapsed_ += kFrameMs;
+    const std::int64_t played = framesPlayed();
+    if (played == before) return;
+
+    const std::int64_t passes = played / numFrames();
+    if (current().loopCount > 0 && passes >= current().loopCount) {
+        show(numFrames() - 1);
+        pause();
+        hasEnded_ = true;
+        spriteEvent.emit(SpritePhase::Ended);
+        return;
+    }
+    show(static_cast<int>(played % numFrames()));
+    spriteEvent.emit(passes > before / numFrames() ? SpritePhase::Loop : SpritePhase::Next);
+}
+
+}  // namespace tolvo

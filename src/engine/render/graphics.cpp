@@ -1,0 +1,103 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/display/group.h"
+#include "engine/files/files.h"
+#include "engine/render/library.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/texture/png.h"
+
+namespace tolvo {
+
+namespace {
+
+/// The whole pixels in the middle of a window that show `area` as large as it fits.
+Bounds letterboxed(const Bounds& area, Size window) {
+    const Size shown = area.size() * std::min(window.width / area.width(), window.height / area.height());
+    const Vec2 bars{std::floor((window.width - shown.width + 1) / 2),
+                    std::floor((window.height - shown.height + 1) / 2)};
+    return {bars.x, bars.y, window.width - bars.x, window.height - bars.y};
+}
+
+}  // namespace
+
+Graphics::Graphics(GraphicsOptions options) : options_(std::move(options)), library_(std::make_unique<Library>()) {
+    if (options_.headless) return;
+    renderer();
+    if (auto icon = decodePng(files().read(options_.icon).value_or(""))) window_->setIcon(std::move(*icon));
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::update() {
+    if (renderer_) renderer().textures().collect();
+}
+
+void Graphics::drawFrame() {
+    drawStage();
+    window_->present();
+}
+
+Size Graphics::windowSize() const {
+    return window_ ? window_->size() : options_.windowSize;
+}
+
+Vec2 Graphics::windowToCanvas(Vec2 inWindow) const {
+    const Size points = windowSize();
+    const Size pixels = pixelSize();
+    const Vec2 pixel{inWindow.x * pixels.width / points.width, inWindow.y * pixels.height / points.height};
+    return options_.visibleArea.at(letterboxed(options_.visibleArea, pixels).shareOf(pixel));
+}
+
+double Graphics::windowScale() const {
+    return letterboxed(options_.visibleArea, pixelSize()).width() / options_.visibleArea.width();
+}
+
+Bitmap Graphics::screenshot() {
+    drawStage();
+    return renderer().readWindow(pixelSize());
+}
+
+Status Graphics::saveScreenshot(const std::string& path) {
+    std::ofstream file(path, std::ios::binary);
+    file << encodePng(screenshot());
+    file.close();
+    return file ? Status::success() : Status::failure("cannot write " + path);
+}
+
+int Graphics::drawCalls() const {
+    return drawCalls_;
+}
+
+std::size_t Graphics::textureBytes() const {
+    return renderer_ ? renderer_->textures().bytes() : 0;
+}
+
+void Graphics::defineEffect(EffectDefinition definition) {
+    const std::string fullName = definition.fullName();
+    library_->defineEffect(fullName, std::move(definition));
+}
+
+Renderer& Graphics::renderer() {
+    if (!window_) window_ = std::make_unique<Window>(options_.windowSize, options_.headless);
+    window_->makeCurrent();
+    if (!renderer_) renderer_ = std::make_unique<Renderer>();
+    return *renderer_;
+}
+
+Size Graphics::pixelSize() const {
+    return window_ ? window_->pixelSize() : options_.windowSize;
+}
+
+void Graphics::drawStage() {
+    Renderer& drawing = renderer();
+    const Size window = pixelSize();
+    drawCalls_ =
+        drawing.drawToWindow(window, letterboxed(options_.visibleArea, window),
+                             {.root = stage(), .area = options_.visibleArea, .background = stage().background});
+}
+
+}  // namespace tolvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/display/effect.h"
+#include "engine/texture/texture.h"
+
+namespace tolvo {
+
+class Font;
+class PngTexture;
+
+/// What objects share by name: the textures in use, the fonts and the effects. It needs no OpenGL.
+class Library {
+public:
+    Library();
+
+    TexturePtr texture(const FilePath& file);
+    std::shared_ptr<const Font> font(const FilePath& file);
+
+    void defineEffect(const std::string& fullName, EffectDefinition definition);
+    /// Throws for an unknown name.
+    std::shared_ptr<const EffectDefinition> effect(std::string_view fullName) const;
+
+private:
+    std::map<FilePath, std::weak_ptr<PngTexture>> textures_;
+    std::map<FilePath, std::shared_ptr<const Font>> fonts_;
+    std::map<std::string, std::shared_ptr<const EffectDefinition>, std::less<>> effects_;
+};
+
+}  // namespace tolvo

@@ -1,0 +1,283 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+
+#include "engine/display/group.h"
+#include "engine/display/mask.h"
+#include "engine/display/mesh.h"
+#include "engine/render/texture_store.h"
+
+namespace tolvo {
+
+namespace {
+
+constexpr Bounds kWhole{0, 0, 1, 1};
+/// From this many pixels on, a cheaper shader or no blending saves more than a draw call costs.
+constexpr double kLargeArea = 200'000;
+/// Each takes a texture unit, of which there are 16 at least.
+constexpr int kMaxMasks = 8;
+
+Pixel premultiplied(Color color, double alpha) {
+    const double opacity = std::clamp(color.a, 0.0, 1.0) * alpha * 255;
+    const auto channel = [&](double value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0, 1.0) * opacity + 0.5);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+}
+
+std::array<Vec2, 4> cornersOf(const Bounds& box) {
+    return {{{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}}};
+}
+
+/// From the square of 0 to 1 onto `box`.
+Matrix onto(const Bounds& box) {
+    return {box.width(), 0, 0, box.height(), box.xMin, box.yMin};
+}
+
+/// The pixels that `map` gives a unit along each axis.
+Size stretchOf(const Matrix& map) {
+    return {Vec2{map.a, map.b}.length(), Vec2{map.c, map.d}.length()};
+}
+
+Bounds rounded(const Bounds& box) {
+    return {std::round(box.xMin), std::round(box.yMin), std::round(box.xMax), std::round(box.yMax)};
+}
+
+Float4 toFloats(double a, double b, double c, double d) {
+    return {static_cast<float>(a), static_cast<float>(b), static_cast<float>(c), static_cast<float>(d)};
+}
+
+Float4 cornerAndSize(const Bounds& box) {
+    return toFloats(box.xMin, box.yMin, box.width(), box.height());
+}
+
+/// A frame's texture coordinates, drawn in from where it is cut out of its sheet, so that its neighbours stay out.
+Bounds regionOfFrame(const TextureView& view, const Bounds& frame) {
+    constexpr double kRounding = 1e-3;
+    const auto drawIn = [](double& low, double& high, bool isLowCut, bool isHighCut, double texels) {
+        const double middle = (low + high) / 2;
+        if (isLowCut) low = std::min(middle, (std::ceil(low * texels - kRounding) + 0.5) / texels);
+        if (isHighCut) high = std::max(middle, (std::floor(high * texels + kRounding) - 0.5) / texels);
+    };
+    Bounds region = view.region.at(frame.within(kWhole));
+    drawIn(region.xMin, region.xMax, frame.xMin > 0, frame.xMax < 1, view.width);
+    drawIn(region.yMin, region.yMax, frame.yMin > 0, frame.yMax < 1, view.height);
+    return region;
+}
+
+/// A plain colour counts as one texel.
+Size texelsOf(const Paint& paint) {
+    if (!paint.texture) return {1, 1};
+    return {paint.texture->size().width * paint.region.width(), paint.texture->size().height * paint.region.height()};
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, TextureStore& textures, const Matrix& toPixels, const Bounds& viewport)
+    : list_(list), textures_(textures), state_{.toPixels = toPixels, .scissor = viewport} {
+    list_.reset(viewport);
+}
+
+void Painter::draw(const DisplayObject& object) {
+    const State outer = state_;
+    state_.toPixels = outer.toPixels * object.transform();
+    state_.alpha *= object.alpha();
+    if (object.blendMode != kBlendNormal) state_.blend = object.blendMode;
+    if (object.effect()) state_.effect = object.effect();
+
+    if (state_.alpha > 0 && std::isnormal(state_.toPixels.determinant())) {
+        if (const Mask* mask = object.mask()) {
+            const Paint paint{mask->texture()};
+            pushMask(*resolve(paint, Bounds::around({}, mask->size)).view, mask->placement());
+        }
+        object.draw(*this);
+    }
+    state_ = outer;
+}
+
+double Painter::scale() const {
+    const Size stretch = stretchOf(state_.toPixels);
+    return std::max(stretch.width, stretch.height);
+}
+
+void Painter::drawChildren(const Group& group) {
+    if (state_.scissor.isNone()) return;
+    for (const auto& child : group.childList()) {
+        if (child->isVisible) draw(*child);
+    }
+}
+
+void Painter::clipTo(const Bounds& box) {
+    if (isUpright()) {
+        state_.scissor = state_.scissor.within(rounded(state_.toPixels.apply(box)));
+    } else {
+        pushMask(textures_.white(), onto(box));
+    }
+}
+
+void Painter::drawBox(const Shape& shape) {
+    const Bounds box = shape.localBounds();
+    fillBox(shape, box);
+    if (shape.strokeWidth > 0) stroke(shape, cornersOf(box), true);
+}
+
+void Painter::drawBoxOnPixels(const Shape& shape) {
+    const Bounds box = shape.localBounds();
+    if (isUpright()) {
+        const Vec2 corner = state_.toPixels.apply(Vec2{box.xMin, box.yMin});
+        state_.toPixels.tx += std::round(corner.x) - corner.x;
+        state_.toPixels.ty += std::round(corner.y) - corner.y;
+    }
+    fillBox(shape, box);
+}
+
+void Painter::drawOutline(const Shape& shape, std::span<const Vec2> outline, std::span<const int> triangles) {
+    const Bounds box = shape.localBounds();
+    if (const auto source = resolveFill(shape, box, state_.toPixels.apply(box))) {
+        fillOutline(shape, *source, outline, triangles);
+    }
+    stroke(shape, outline, true);
+}
+
+void Painter::drawLine(const Shape& shape, std::span<const Vec2> points) {
+    stroke(shape, points, false);
+}
+
+void Painter::drawMesh(const Shape& shape, const MeshData& mesh, const Matrix& toLocal) {
+    const Bounds box = shape.localBounds();
+    const Bounds pixels = state_.toPixels.apply(box);
+    const Size fill = mesh.fillSize();
+    const auto source = resolveFill(shape, fill == Size{} ? box : toLocal.apply(Bounds::around({}, fill)), pixels);
+    if (!source) return;
+
+    const tessellation::Ink ink = beginFill(shape, *source, pixels, false);
+    const Matrix toPixels = state_.toPixels * toLocal;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vec2 uv{std::clamp(mesh.uvs[i].x, 0.0, 1.0), std::clamp(mesh.uvs[i].y, 0.0, 1.0)};
+        list_.addVertex(toPixels.apply(mesh.vertices[i]), ink.region.at(uv), ink.color);
+    }
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        list_.addTriangle(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
+    }
+}
+
+bool Painter::isUpright() const {
+    constexpr double kRounding = 1e-9;
+    const Matrix& map = state_.toPixels;
+    return std::abs(map.b) + std::abs(map.c) < kRounding || std::abs(map.a) + std::abs(map.d) < kRounding;
+}
+
+bool Painter::isInView(const Bounds& pixels) const {
+    return !state_.scissor.isNone() && state_.scissor.intersects(pixels);
+}
+
+void Painter::pushMask(const TextureView& view, const Matrix& placement) {
+    require(state_.maskCount < kMaxMasks, "more than {} masks and turned containers within each other", kMaxMasks);
+    const Matrix toPixels = state_.toPixels * placement;
+    state_.scissor = state_.scissor.within(rounded(toPixels.apply(kWhole).grown(1)));
+
+    const int first = static_cast<int>(list_.masks.size());
+    for (int i = 0; i < state_.maskCount; ++i) list_.masks.push_back(list_.masks[state_.firstMask + i]);
+    list_.masks.push_back({view.id, view.region, toPixels.inverse(), stretchOf(toPixels)});
+    state_.firstMask = first;
+    ++state_.maskCount;
+}
+
+Painter::Source Painter::resolve(const Paint& paint, const Bounds& box) {
+    if (!paint.texture) return {};
+    const Size stretch = stretchOf(state_.toPixels);
+    const Size texels = texelsOf(paint);
+    const double scale = std::max(std::abs(stretch.width * box.width() / texels.width),
+                                  std::abs(stretch.height * box.height() / texels.height));
+    const TextureView& view = paint.texture->view(textures_, scale);
+    return {&view, paint.region == kWhole ? view.region : regionOfFrame(view, paint.region)};
+}
+
+std::optional<Painter::Source> Painter::resolveFill(const Shape& shape, const Bounds& box, const Bounds& pixels) {
+    if (shape.fillColor.a <= 0 || box.width() == 0 || box.height() == 0) return std::nullopt;
+    // A picture within a screen of the view is unpacked already, so that scrolling finds it ready.
+    if (!isInView(pixels.grown(state_.scissor.width()))) return std::nullopt;
+    const Source source = resolve(shape.fill, box);
+    return isInView(pixels.grown(1)) ? std::optional(source) : std::nullopt;
+}
+
+DrawCall Painter::plainCall() const {
+    return {.material = {.blend = state_.blend, .firstMask = state_.firstMask, .maskCount = state_.maskCount},
+            .mixesWithAtlas = true,
+            .scissor = state_.scissor};
+}
+
+tessellation::Ink Painter::beginFill(const Shape& shape, const Source& source, const Bounds& pixels, bool isCrisp) {
+    tessellation::Ink ink{premultiplied(shape.fillColor, state_.alpha), source.region};
+    DrawCall call = plainCall();
+    EffectInputs inputs{};
+    if (state_.effect) {
+        const Source second = resolve(shape.secondFill, shape.localBounds());
+        const auto& params = state_.effect->values();
+        const Size texels = texelsOf(shape.fill);
+        call.material.effect = &state_.effect->definition();
+        call.material.texture = (source.view ? *source.view : textures_.white()).id;
+        call.material.secondTexture = (second.view ? *second.view : textures_.white()).id;
+        call.mixesWithAtlas = false;
+        inputs = {toFloats(params[0], params[1], params[2], params[3]),
+                  toFloats(1 / texels.width, 1 / texels.height, shape.fill.region.width(), shape.fill.region.height()),
+                  cornerAndSize(source.region), cornerAndSize(second.region)};
+        ink.region = kWhole;
+    } else {
+        const Bounds visible = pixels.within(state_.scissor);
+        const bool isLarge = visible.width() * visible.height() >= kLargeArea;
+        const bool isOpaque = isCrisp && ink.color.a == 255 && (!source.view || source.view->isOpaque);
+        if (isLarge && isOpaque && state_.blend == kBlendNormal && state_.maskCount == 0)
+            call.material.blend = kBlendReplace;
+        call.material.texture = source.view ? source.view->id : 0;
+        call.mixesWithAtlas = source.view ? source.view->isInAtlas : !isLarge;
+    }
+    list_.begin(call, isCrisp ? pixels : pixels.grown(tessellation::kMiterLimit), inputs);
+    return ink;
+}
+
+void Painter::fillBox(const Shape& shape, const Bounds& box) {
+    const Bounds pixels = state_.toPixels.apply(box);
+    const auto source = resolveFill(shape, box, pixels);
+    if (!source) return;
+
+    // Upright edges stay crisp, so that tiles meet without a seam.
+    const bool isWholePicture = source->view && shape.fill.region == kWhole && !state_.effect;
+    const bool isHairline = std::min(pixels.width(), pixels.height()) < 1;
+    if ((!source->view || source->view->hasHardEdges) && (!isUpright() || isHairline)) {
+        fillOutline(shape, *source, cornersOf(box), {});
+        return;
+    }
+
+    // Transparent margins cost as much to draw as the rest.
+    const Bounds part = isWholePicture ? source->view->inked : kWhole;
+    const Matrix toPixels = state_.toPixels * onto(box);
+    const tessellation::Ink ink = beginFill(shape, *source, part == kWhole ? pixels : toPixels.apply(part), true);
+    for (const Vec2 corner : cornersOf(part)) list_.addVertex(toPixels.apply(corner), ink.region.at(corner), ink.color);
+    list_.addQuad(0, 1, 2, 3);
+}
+
+void Painter::fillOutline(const Shape& shape, const Source& source, std::span<const Vec2> outline,
+                          std::span<const int> triangles) {
+    const Matrix toPixels = state_.toPixels * onto(shape.localBounds());
+    const tessellation::Ink ink = beginFill(shape, source, toPixels.apply(kWhole), false);
+    tessellation::addFill(list_, inPixels(outline), triangles, ink, toPixels.inverse());
+}
+
+void Painter::stroke(const Shape& shape, std::span<const Vec2> points, bool isClosed) {
+    if (shape.strokeWidth <= 0 || shape.strokeColor.a <= 0) return;
+    const double width = std::max(1.0, shape.strokeWidth * std::sqrt(std::abs(state_.toPixels.determinant())));
+    const std::span<const Vec2> path = inPixels(points);
+    const Bounds pixels = boundsOf(path).grown((width + 1) / 2 * tessellation::kMiterLimit);
+    if (!isInView(pixels)) return;
+    list_.begin(plainCall(), pixels, {});
+    tessellation::addStroke(list_, path, isClosed, width, premultiplied(shape.strokeColor, state_.alpha));
+}
+
+std::span<const Vec2> Painter::inPixels(std::span<const Vec2> points) {
+    scratch_.resize(points.size());
+    std::ranges::transform(points, scratch_.begin(), [this](Vec2 point) { return state_.toPixels.apply(point); });
+    return scratch_;
+}
+
+}  // namespace tolvo

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/tessellation.h"
+
+namespace tolvo {
+
+class DisplayObject;
+class Group;
+class Shape;
+class TextureStore;
+struct MeshData;
+struct Paint;
+struct TextureView;
+
+/// Walks a display tree and turns what shows of it into a DrawList. An object's `draw` calls back with what it is
+/// made of, in its own space.
+class Painter {
+public:
+    /// `toPixels` maps the space of the first object's parent to the target's pixels.
+    Painter(DrawList& list, TextureStore& textures, const Matrix& toPixels, const Bounds& viewport);
+
+    /// Draws the object even if it is hidden.
+    void draw(const DisplayObject& object);
+
+    /// The pixels to a unit of the object being drawn, along the axis where they are more.
+    double scale() const;
+
+    void drawChildren(const Group& group);
+    /// Until the object being drawn is finished, nothing shows outside `box`.
+    void clipTo(const Bounds& box);
+
+    void drawBox(const Shape& shape);
+    /// The same, moved by less than a pixel so that its texels fall on the target's.
+    void drawBoxOnPixels(const Shape& shape);
+    /// Without `triangles`, the outline is convex.
+    void drawOutline(const Shape& shape, std::span<const Vec2> outline, std::span<const int> triangles = {});
+    void drawLine(const Shape& shape, std::span<const Vec2> points);
+    void drawMesh(const Shape& shape, const MeshData& mesh, const Matrix& toLocal);
+
+private:
+    /// What an object hands down to its descendants.
+    struct State {
+        Matrix toPixels;
+        double alpha = 1;
+        BlendMode blend;
+        const Effect* effect = nullptr;
+        /// In whole pixels.
+        Bounds scissor;
+        int firstMask = 0;
+        int maskCount = 0;
+    };
+
+    /// A paint as it lies on the graphics card; without a view for a plain colour.
+    struct Source {
+        const TextureView* view = nullptr;
+        Bounds region;
+    };
+
+    bool isUpright() const;
+    bool isInView(const Bounds& pixels) const;
+    void pushMask(const TextureView& view, const Matrix& placement);
+
+    Source resolve(const Paint& paint, const Bounds& box);
+    std::optional<Source> resolveFill(const Shape& shape, const Bounds& box, const Bounds& pixels);
+    tessellation::Ink beginFill(const Shape& shape, const Source& source, const Bounds& pixels, bool isCrisp);
+    DrawCall plainCall() const;
+
+    void fillBox(const Shape& shape, const Bounds& box);
+    void fillOutline(const Shape& shape, const Source& source, std::span<const Vec2> outline,
+                     std::span<const int> triangles);
+    void stroke(const Shape& shape, std::span<const Vec2> points, bool isClosed);
+    std::span<const Vec2> inPixels(std::span<const Vec2> points);
+
+    DrawList& list_;
+    TextureStore& textures_;
+    State state_;
+    std::vector<Vec2> scratch_;
+};
+
+}  // namespace tolvo

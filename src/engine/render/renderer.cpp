@@ -1,0 +1,216 @@
+#include "engine/render/renderer.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "engine/display/group.h"
+#include "engine/render/painter.h"
+#include "engine/time/clock.h"
+
+namespace tolvo {
+
+namespace {
+
+GLenum toGl(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    }
+    return GL_ZERO;
+}
+
+void setBlend(const BlendMode& blend) {
+    if (blend == kBlendReplace) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(toGl(blend.srcColor), toGl(blend.dstColor), toGl(blend.srcAlpha), toGl(blend.dstAlpha));
+}
+
+void bindTexture(int unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void clearTo(Color color) {
+    const auto channel = [&](double value) { return static_cast<float>(value * color.a); };
+    glClearColor(channel(color.r), channel(color.g), channel(color.b), channel(1));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// OpenGL takes offsets into a buffer as pointers.
+const void* atOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+template <typename T>
+void fillBuffer(GLenum kind, GLuint buffer, const std::vector<T>& items) {
+    if (items.empty()) return;
+    glBindBuffer(kind, buffer);
+    glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void appendFloats(std::vector<float>& floats, std::initializer_list<double> values) {
+    floats.insert(floats.end(), values.begin(), values.end());
+}
+
+Bitmap readPixels(int width, int height) {
+    Bitmap bitmap(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+}  // namespace
+
+void Renderer::Surface::scissor(const Bounds& pixels) const {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(pixels.xMin), static_cast<GLint>(isWindow ? size.height - pixels.yMax : pixels.yMin),
+              static_cast<GLsizei>(pixels.width()), static_cast<GLsizei>(pixels.height()));
+}
+
+Float4 Renderer::Surface::projection() const {
+    const float down = isWindow ? -1 : 1;
+    return {2 / static_cast<float>(size.width), down * 2 / static_cast<float>(size.height), -1, -down};
+}
+
+Renderer::Renderer() {
+    glGenFramebuffers(1, &framebuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    plain_ = newLayout(false);
+    withEffect_ = newLayout(true);
+    glDisable(GL_DITHER);
+}
+
+int Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pass) {
+    record(pass, viewport);
+    const Surface surface{window, true};
+    const Color background = pass.background.value_or(kBlack).withAlpha(1);
+    const bool hasBars = viewport.size() != window;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    clearTo(hasBars ? kBlack : background);
+    if (hasBars && background != kBlack) {
+        surface.scissor(viewport);
+        clearTo(background);
+    }
+    submit(surface);
+    return static_cast<int>(list_.calls.size());
+}
+
+void Renderer::drawInto(const TextureView& target, const Pass& pass) {
+    const Size size{static_cast<double>(target.width), static_cast<double>(target.height)};
+    record(pass, {0, 0, size.width, size.height});
+    bind(target);
+    glDisable(GL_SCISSOR_TEST);
+    if (pass.background) clearTo(*pass.background);
+    submit({size});
+}
+
+const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport) {
+    const Vec2 scale{viewport.width() / pass.area.width(), viewport.height() / pass.area.height()};
+    Matrix toPixels = Matrix::placing(viewport.center(), 0, scale) * Matrix::placing(-pass.area.center());
+    if (const Group* parent = pass.root.parent()) toPixels = toPixels * parent->worldTransform();
+    Painter(list_, textures_, toPixels, viewport).draw(pass.root);
+    return list_;
+}
+
+Bitmap Renderer::readWindow(Size window) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Bitmap bitmap = readPixels(static_cast<int>(window.width), static_cast<int>(window.height));
+    bitmap.flipVertically();
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+Bitmap Renderer::read(const TextureView& target) {
+    bind(target);
+    return readPixels(target.width, target.height);
+}
+
+Renderer::Layout Renderer::newLayout(bool hasEffect) const {
+    Layout layout;
+    glGenVertexArrays(1, &layout.array);
+    glGenBuffers(1, &layout.buffer);
+    glBindVertexArray(layout.array);
+    glBindBuffer(GL_ARRAY_BUFFER, layout.buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+
+    const auto describe = [&](Attribute attribute, int count, GLenum type, std::size_t offset) {
+        const auto location = static_cast<GLuint>(attribute);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE,
+                              hasEffect ? sizeof(EffectVertex) : sizeof(Vertex), atOffset(offset));
+    };
+    describe(Attribute::Position, 2, GL_FLOAT, offsetof(Vertex, x));
+    describe(Attribute::Uv, 2, GL_FLOAT, offsetof(Vertex, u));
+    describe(Attribute::Color, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    if (hasEffect) {
+        describe(Attribute::Params, 4, GL_FLOAT, offsetof(EffectVertex, inputs.params));
+        describe(Attribute::TexelSize, 4, GL_FLOAT, offsetof(EffectVertex, inputs.texelSize));
+        describe(Attribute::Region, 4, GL_FLOAT, offsetof(EffectVertex, inputs.region));
+        describe(Attribute::SecondRegion, 4, GL_FLOAT, offsetof(EffectVertex, inputs.secondRegion));
+    }
+    return layout;
+}
+
+void Renderer::bind(const TextureView& target) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id, 0);
+}
+
+void Renderer::submit(const Surface& surface) {
+    glViewport(0, 0, static_cast<GLsizei>(surface.size.width), static_cast<GLsizei>(surface.size.height));
+    fillBuffer(GL_ARRAY_BUFFER, plain_.buffer, list_.vertices);
+    fillBuffer(GL_ARRAY_BUFFER, withEffect_.buffer, list_.effectVertices);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, list_.indices);
+
+    const auto seconds = static_cast<float>(gameClock().now() / 1000);
+    for (std::size_t i = 0; i < list_.calls.size(); ++i) {
+        const DrawCall& call = list_.calls[i];
+        const Material& material = call.material;
+        const Program& program = programs_.programFor(material);
+        if (program.id == 0) continue;
+
+        glUseProgram(program.id);
+        glUniform4fv(program.projection, 1, surface.projection().data());
+        glUniform1f(program.time, seconds);
+        if (material.maskCount > 0) setMasks(program, material);
+        if (material.effect) bindTexture(1, material.secondTexture);
+        bindTexture(0, material.texture);
+        setBlend(material.blend);
+        surface.scissor(call.scissor);
+
+        const std::size_t end = i + 1 < list_.calls.size() ? list_.calls[i + 1].firstIndex : list_.indices.size();
+        glBindVertexArray(material.effect ? withEffect_.array : plain_.array);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - call.firstIndex), GL_UNSIGNED_INT,
+                       atOffset(call.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+void Renderer::setMasks(const Program& program, const Material& material) const {
+    std::vector<float> maps;
+    std::vector<float> regions;
+    std::vector<float> sizes;
+    for (int i = 0; i < material.maskCount; ++i) {
+        const auto& [texture, region, map, size] = list_.masks[material.firstMask + i];
+        bindTexture(kFirstMaskUnit + i, texture);
+        appendFloats(maps, {map.a, map.b, map.c, map.d, map.tx, map.ty});
+        appendFloats(regions, {region.xMin, region.yMin, region.width(), region.height()});
+        appendFloats(sizes, {size.width, size.height});
+    }
+    glUniformMatrix3x2fv(program.maskFromPixels, material.maskCount, GL_FALSE, maps.data());
+    glUniform4fv(program.maskRegion, material.maskCount, regions.data());
+    glUniform2fv(program.maskSize, material.maskCount, sizes.data());
+}
+
+}  // namespace tolvo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/color.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/programs.h"
+#include "engine/render/texture_store.h"
+
+namespace tolvo {
+
+class DisplayObject;
+
+/// One drawing of a tree.
+struct Pass {
+    /// Drawn where its ancestors put it, but with nothing else of theirs.
+    const DisplayObject& root;
+    /// The part of its outermost space that fills the viewport.
+    Bounds area;
+    /// Without one, the pass draws over what is there.
+    std::optional<Color> background;
+};
+
+/// Draws display trees with OpenGL. It needs a current context, and leaves freeing its objects to that context.
+class Renderer {
+public:
+    Renderer();
+
+    TextureStore& textures() { return textures_; }
+
+    /// `viewport` is in the window's pixels; the rest of them are black. Gives the number of draw calls.
+    int drawToWindow(Size window, const Bounds& viewport, const Pass& pass);
+    void drawInto(const TextureView& target, const Pass& pass);
+
+    /// The engine's half of a pass: all that comes before the driver's work.
+    const DrawList& record(const Pass& pass, const Bounds& viewport);
+
+    Bitmap readWindow(Size window);
+    /// Premultiplied.
+    Bitmap read(const TextureView& target);
+
+private:
+    /// What a pass draws on. A window's rows count from the bottom, a texture's from the top.
+    struct Surface {
+        Size size;
+        bool isWindow = false;
+
+        void scissor(const Bounds& pixels) const;
+        Float4 projection() const;
+    };
+
+    /// A vertex array and its buffer.
+    struct Layout {
+        unsigned array = 0;
+        unsigned buffer = 0;
+    };
+
+    Layout newLayout(bool hasEffect) const;
+    void bind(const TextureView& target) const;
+    void submit(const Surface& surface);
+    void setMasks(const Program& program, const Material& material) const;
+
+    TextureStore textures_;
+    Programs programs_;
+    DrawList list_;
+    unsigned framebuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    Layout plain_;
+    Layout withEffect_;
+};
+
+}  // namespace tolvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/draw_list.h"
+
+/// Triangles with smooth edges. In place of multisampling, an edge fades out over the one pixel that it crosses.
+/// All points are in the target's pixels.
+namespace tolvo::tessellation {
+
+/// How far a stroke's corner may reach, in half widths.
+inline constexpr double kMiterLimit = 3;
+
+/// What a fill's vertices carry.
+struct Ink {
+    Pixel color;
+    /// The texture coordinates of the fill's box.
+    Bounds region;
+};
+
+/// `toShare` maps pixels to 0 to 1 across the fill's box. Without `triangles`, the outline is convex.
+void addFill(DrawList& list, std::span<const Vec2> outline, std::span<const int> triangles, const Ink& ink,
+             const Matrix& toShare);
+
+/// `width` is at least 1.
+void addStroke(DrawList& list, std::span<const Vec2> points, bool isClosed, double width, Pixel color);
+
+}  // namespace tolvo::tessellation

@@ -1,0 +1,170 @@
+#include "engine/render/texture_store.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <GLES3/gl3.h>
+
+namespace tolvo {
+
+/// One OpenGL texture.
+struct TexturePage {
+    GLuint id = 0;
+    /// What its pictures take.
+    std::size_t bytes = 0;
+    /// Only a page of the atlas has one.
+    std::optional<ShelfPacker> packer;
+};
+
+namespace {
+
+constexpr int kAtlasSide = 2048;
+constexpr int kMaxSideInAtlas = kAtlasSide / 2;
+constexpr int kMaxPixelsInAtlas = 400 * 400;
+constexpr int kMaxBlankSide = 8192;
+constexpr Pixel kWhitePixel{255, 255, 255, 255};
+
+std::size_t bytesOf(const PixelRect& room) {
+    return sizeof(Pixel) * room.width * room.height;
+}
+
+void upload(const TexturePage& page, const PixelRect& room, const Bitmap& bitmap) {
+    glBindTexture(GL_TEXTURE_2D, page.id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, room.x, room.y, room.width, room.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+}
+
+/// The box around the pixels that are not transparent.
+Bounds inkOf(const Bitmap& bitmap) {
+    Bounds ink = Bounds::none();
+    for (int y = 0; y < bitmap.height; ++y) {
+        int left = 0;
+        int right = bitmap.width;
+        while (left < right && bitmap.at(left, y).a == 0) ++left;
+        while (left < right && bitmap.at(right - 1, y).a == 0) --right;
+        if (left < right) ink.include(Bounds{1.0 * left, 1.0 * y, 1.0 * right, y + 1.0});
+    }
+    return ink;
+}
+
+/// A round picture that only touches its edges has none to speak of.
+bool hasHardEdges(const Bitmap& bitmap) {
+    constexpr int kMostlyOpaque = 192;
+    int count = 0;
+    const auto note = [&](int x, int y) { count += bitmap.at(x, y).a >= kMostlyOpaque ? 1 : 0; };
+    for (int x = 0; x < bitmap.width; ++x) {
+        note(x, 0);
+        note(x, bitmap.height - 1);
+    }
+    for (int y = 0; y < bitmap.height; ++y) {
+        note(0, y);
+        note(bitmap.width - 1, y);
+    }
+    return count > (bitmap.width + bitmap.height) / 4;
+}
+
+TextureView survey(const Bitmap& bitmap, const Bounds& picture) {
+    // Filtering spreads the ink by up to a texel. Only a picture with a margin may be drawn beyond its box.
+    const Bounds whole{0, 0, 1.0 * bitmap.width, 1.0 * bitmap.height};
+    const Bounds ink = inkOf(bitmap).grown(1).within(picture.xMin > 0 ? whole : picture);
+    return {.inked = ink.isNone() ? Bounds{} : picture.shareOf(ink),
+            .isOpaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == kWhitePixel.a; }),
+            .hasHardEdges = hasHardEdges(bitmap)};
+}
+
+/// `view`, for a picture whose pixels start at `corner` of a texture.
+TextureView placed(TextureView view, GLuint id, int width, int height, Vec2 corner, const Bounds& picture) {
+    view.id = id;
+    view.width = width;
+    view.height = height;
+    view.region = Bounds{-corner.x, -corner.y, width - corner.x, height - corner.y}.shareOf(picture);
+    return view;
+}
+
+}  // namespace
+
+StoredPicture::StoredPicture(std::shared_ptr<TexturePage> page, PixelRect room, const TextureView& view)
+    : page_(std::move(page)), room_(room), view_(view) {
+    page_->bytes += bytesOf(room_);
+}
+
+StoredPicture::~StoredPicture() {
+    page_->bytes -= bytesOf(room_);
+    if (page_->packer) page_->packer->giveBack(room_);
+}
+
+TextureStore::TextureStore() {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide_);
+    white_ = addAlone({1, 1, kWhitePixel}, {.isOpaque = true}, {0, 0, 1, 1});
+}
+
+std::unique_ptr<StoredPicture> TextureStore::add(const Bitmap& bitmap, const Bounds& picture) {
+    const int longerSide = std::max(bitmap.width, bitmap.height);
+    if (longerSide > maxSide_) return add(bitmap.halved(), Matrix::placing({}, 0, {0.5, 0.5}).apply(picture));
+
+    TextureView view = survey(bitmap, picture);
+    if (longerSide > kMaxSideInAtlas || bitmap.width * bitmap.height > kMaxPixelsInAtlas) {
+        return addAlone(bitmap, view, picture);
+    }
+
+    // The border keeps filtering from reaching the neighbours.
+    const Bitmap bordered = bitmap.bordered();
+    const auto [page, room] = findRoomInAtlas(bordered.width, bordered.height);
+    upload(*page, room, bordered);
+    view.isInAtlas = true;
+    return std::make_unique<StoredPicture>(
+        page, room, placed(view, page->id, kAtlasSide, kAtlasSide, {room.x + 1.0, room.y + 1.0}, picture));
+}
+
+std::unique_ptr<StoredPicture> TextureStore::addBlank(Size pixels) {
+    const double limit = std::min(maxSide_, kMaxBlankSide);
+    const double shrink = limit / std::max({limit, pixels.width, pixels.height});
+    const auto side = [&](double wanted) { return static_cast<int>(std::max(1.0, std::round(wanted * shrink))); };
+    const Bitmap blank(side(pixels.width), side(pixels.height));
+    return addAlone(blank, {}, {0, 0, 1.0 * blank.width, 1.0 * blank.height});
+}
+
+void TextureStore::collect() {
+    std::erase_if(pages_, [](const std::shared_ptr<TexturePage>& page) {
+        if (page->bytes == 0) glDeleteTextures(1, &page->id);
+        return page->bytes == 0;
+    });
+}
+
+std::size_t TextureStore::bytes() const {
+    std::size_t sum = 0;
+    for (const auto& page : pages_) sum += page->id == white().id ? 0 : page->bytes;
+    return sum;
+}
+
+std::shared_ptr<TexturePage> TextureStore::newPage(int width, int height) {
+    auto page = std::make_shared<TexturePage>();
+    glGenTextures(1, &page->id);
+    glBindTexture(GL_TEXTURE_2D, page->id);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return pages_.emplace_back(std::move(page));
+}
+
+std::pair<std::shared_ptr<TexturePage>, PixelRect> TextureStore::findRoomInAtlas(int width, int height) {
+    // The newest page first: pictures that are first drawn together are likely to stay together.
+    for (auto page = pages_.rbegin(); page != pages_.rend(); ++page) {
+        if (!(*page)->packer) continue;
+        if (const auto room = (*page)->packer->take(width, height)) return {*page, *room};
+    }
+    const auto page = newPage(kAtlasSide, kAtlasSide);
+    upload(*page, page->packer.emplace(kAtlasSide).take(1, 1).value(), {1, 1, kWhitePixel});
+    return {page, page->packer->take(width, height).value()};
+}
+
+std::unique_ptr<StoredPicture> TextureStore::addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture) {
+    const auto page = newPage(bitmap.width, bitmap.height);
+    const PixelRect room{0, 0, bitmap.width, bitmap.height};
+    upload(*page, room, bitmap);
+    return std::make_unique<StoredPicture>(page, room, placed(view, page->id, room.width, room.height, {}, picture));
+}
+
+}  // namespace tolvo

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/render/shelf_packer.h"
+#include "engine/texture/bitmap.h"
+
+namespace tolvo {
+
+/// Where a picture lies on the graphics card, and what the renderer can save on it.
+struct TextureView {
+    /// OpenGL's name for the texture that holds it, and that texture's size.
+    unsigned id = 0;
+    int width = 0;
+    int height = 0;
+    /// The picture, in that texture's coordinates.
+    Bounds region{0, 0, 1, 1};
+    /// The part that is not transparent, from 0 to 1 across the picture. A text's may reach beyond.
+    Bounds inked{0, 0, 1, 1};
+    /// The texture is a page of the atlas, whose texel at (0, 0) is white.
+    bool isInAtlas = false;
+    bool isOpaque = false;
+    /// It runs right up to its edges, which would look jagged when turned.
+    bool hasHardEdges = true;
+};
+
+struct TexturePage;
+
+/// A picture's room on the graphics card. It may outlast the store.
+class StoredPicture {
+public:
+    StoredPicture(std::shared_ptr<TexturePage> page, PixelRect room, const TextureView& view);
+    StoredPicture(const StoredPicture&) = delete;
+    StoredPicture& operator=(const StoredPicture&) = delete;
+    ~StoredPicture();
+
+    const TextureView& view() const { return view_; }
+
+private:
+    std::shared_ptr<TexturePage> page_;
+    PixelRect room_;
+    TextureView view_;
+};
+
+/// The graphics card's textures. Small pictures share the pages of an atlas, so that they share draw calls too.
+class TextureStore {
+public:
+    TextureStore();
+
+    /// Stores premultiplied pixels. `picture` is the part of them, in pixels, that counts as 0 to 1.
+    std::unique_ptr<StoredPicture> add(const Bitmap& bitmap, const Bounds& picture);
+    /// A transparent texture to draw into, of about `pixels` as far as the card allows.
+    std::unique_ptr<StoredPicture> addBlank(Size pixels);
+
+    /// One white texel, in a texture of its own.
+    const TextureView& white() const { return white_->view(); }
+
+    /// Deletes the textures that hold no picture any more.
+    void collect();
+    std::size_t bytes() const;
+
+private:
+    std::shared_ptr<TexturePage> newPage(int width, int height);
+    std::pair<std::shared_ptr<TexturePage>, PixelRect> findRoomInAtlas(int width, int height);
+    std::unique_ptr<StoredPicture> addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture);
+
+    std::vector<std::shared_ptr<TexturePage>> pages_;
+    std::unique_ptr<StoredPicture> white_;
+    int maxSide_ = 0;
+};
+
+}  // namespace tolvo

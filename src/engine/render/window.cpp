@@ -1,0 +1,113 @@
+#include "engine/render/window.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/core/error.h"
+
+namespace tolvo {
+
+namespace {
+
+constexpr const char* kTitle = "Tolvo";
+constexpr const char* kOffScreenDriver = "offscreen";
+constexpr int kSmallestSide = 240;
+/// The share of the desktop that a new window may take, leaving room for its frame.
+constexpr double kDesktopShare = 0.92;
+
+Size fittedToDesktop(Size size) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    return size * std::min({1.0, kDesktopShare * desktop.w / size.width, kDesktopShare * desktop.h / size.height});
+}
+
+void askForOpenGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+/// With no display, SDL falls back on drawing off screen, where the game would run unseen.
+bool hasFallenBackOffScreen() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == kOffScreenDriver && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
+    int width = 0;
+    int height = 0;
+    query(window, &width, &height);
+    return {std::max<double>(width, 1), std::max<double>(height, 1)};
+}
+
+}  // namespace
+
+Window::Window(Size size, bool isOffScreen) {
+    if (isOffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver, SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (open(size, isOffScreen)) return;
+    const std::string reason = SDL_GetError();
+    close();
+    throwError("{} needs a display with OpenGL ES 3.0, and cannot find one ({})", kTitle, reason);
+}
+
+Size Window::size() const {
+    return measure(window_, SDL_GetWindowSize);
+}
+
+Size Window::pixelSize() const {
+    return measure(window_, SDL_GL_GetDrawableSize);
+}
+
+void Window::setIcon(Bitmap icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                           icon.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::makeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+bool Window::open(Size size, bool isOffScreen) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (hasFallenBackOffScreen()) {
+        SDL_SetError("no display is available");
+        return false;
+    }
+
+    askForOpenGlEs3();
+    if (!isOffScreen) size = fittedToDesktop(size);
+    const Uint32 kind = isOffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                               static_cast<int>(size.height), SDL_WINDOW_OPENGL | kind);
+    if (!window_) return false;
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return false;
+
+    if (!isOffScreen) {
+        SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
+        SDL_GL_SetSwapInterval(1);
+    }
+    return true;
+}
+
+void Window::close() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace tolvo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/texture/bitmap.h"
+
+struct SDL_Window;
+
+namespace tolvo {
+
+/// SDL's video side: a window, real or off screen, and its OpenGL ES 3.0 context.
+class Window {
+public:
+    /// Throws one plain Error when it cannot be had.
+    Window(Size size, bool isOffScreen);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window() { close(); }
+
+    /// In the measure of mouse events, which on a dense screen is coarser than the pixels.
+    Size size() const;
+    Size pixelSize() const;
+
+    void setIcon(Bitmap icon);
+    void makeCurrent();
+    void present();
+
+private:
+    bool open(Size size, bool isOffScreen);
+    void close();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace tolvo
