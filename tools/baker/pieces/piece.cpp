@@ -42,7 +42,6 @@ std::vector<Piece> readPieces(Content& content) {
     std::vector<Piece> pieces;
     std::vector<std::string> colours;
     for (const char* list : {"shipping/stickers.txt", "shipping/pieces.txt"}) {
-        if (!content.exists(list)) continue;
         for (const Line& line : content.lines(list)) {
             if (line.keyword() == "colours") {
                 colours.assign(line.words.begin() + 1, line.words.end());

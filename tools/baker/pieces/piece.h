@@ -23,6 +23,8 @@ struct Piece {
     bool isMirrored() const { return line.option("facing") == "left"; }
     /// A set of wheels on a frame, which comes apart when the car drives.
     bool isComponent() const { return line.keyword() == "component"; }
+    /// Comes alive when the car drives, and so is left out of the picture of the car's body.
+    bool isEquipment() const { return line.has("equipment"); }
     /// Spells out all of the above.
     std::string recipe() const;
 };

@@ -11,7 +11,7 @@ namespace tolvo::baker {
 namespace {
 
 /// Sheet pixels for each unit of a card on screen. The workshop loads all 28 sheets as it opens.
-constexpr double kSheetDensity = 0.5;
+constexpr double kSheetDensity = 0.4;
 constexpr double kSheetWidth = 1024;
 /// Keeps neighbouring frames apart in the smaller mipmaps.
 constexpr double kFramePadding = 4;
