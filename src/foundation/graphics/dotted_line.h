@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/display/group.h"
+
+namespace tolvo {
+
+struct DottedLineOptions {
+    Vec2 from;
+    Vec2 to;
+    double dash = 0;
+    double gap = 0;
+    double width = 4;
+    Color color = kWhite;
+};
+
+/// A whole number of dashes from one point towards another; the last may end past it. The group's position is the
+/// centre of its dashes.
+class DottedLine : public Group {
+public:
+    explicit DottedLine(const DottedLineOptions& options);
+
+    const double lineLength;
+};
+
+/// A dotted line that can be cut down to a share of its length.
+class VariableDottedLine : public Group {
+public:
+    explicit VariableDottedLine(const DottedLineOptions& options);
+
+    /// A vertical line loses its top, and any other its right-hand end. The dashes that stay do not move.
+    void shrink(double share);
+    double percent() const { return percent_; }
+
+private:
+    Handle<Container> window_;
+    Handle<DottedLine> line_;
+    bool isVertical_;
+    double percent_ = 1;
+};
+
+}  // namespace tolvo

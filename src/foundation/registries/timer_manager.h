@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/time/timers.h"
+
+namespace tolvo {
+
+/// The timers of one owner, so that it can pause or cancel them together. Keep it as a member, made with its
+/// owner: `TimerManager timerMgr{*this};`.
+///
+/// Where a callback uses an object that can end before the registry, pass that object as `subject`: the timer
+/// then ends with whichever goes first.
+class TimerManager : public Owner {
+public:
+    using Owner::Owner;
+    ~TimerManager() override;
+
+    Timer setTimeout(double ms, Callback callback) { return setTimeout(*this, ms, std::move(callback)); }
+    Timer setTimeout(const Lifetime& subject, double ms, Callback callback);
+    Timer setInterval(double ms, Callback callback, int count = kForever);
+    Timer setInterval(double ms, Timers::Tick tick, int count = kForever);
+    Timer setInterval(const Lifetime& subject, double ms, Callback callback, int count = kForever);
+    Timer setInterval(const Lifetime& subject, double ms, Timers::Tick tick, int count = kForever);
+    /// Asks `predicate` every `ms` until it holds, and then runs `action` once.
+    Timer peroidCheck(double ms, std::function<bool()> predicate, Callback action);
+
+    void clearTimer(const Timer& timer) { timer.cancel(); }
+    /// Pauses the timers that run now; one started afterwards runs.
+    void pauseAll();
+    void resumeAll();
+    void cancelAll();
+
+    int activeCount() const;
+
+private:
+    std::vector<Timer> timers_;
+};
+
+}  // namespace tolvo
