@@ -26,7 +26,7 @@ struct GraphicsOptions {
     /// The pixels to a unit of a capture.
     double pixelRatio = 1;
     /// The window's icon, if there is such a file.
-    FilePath icon{"assets/icon.png"};
+    FilePath icon{"assets/Icon.png"};
 };
 
 /// The window and all that draws into it. Made after the files and the clock, and before the stage.

@@ -1,0 +1,106 @@
+#include "engine/engine.h"
+
+#include "engine/core/event_loop.h"
+#include "engine/core/random.h"
+#include "engine/device/device.h"
+#include "engine/display/group.h"
+#include "engine/files/files.h"
+#include "engine/http/http.h"
+#include "engine/input/touches.h"
+#include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
+#include "engine/screens/scene_manager.h"
+#include "engine/time/clock.h"
+#include "engine/time/timers.h"
+#include "engine/time/tweens.h"
+
+namespace tolvo {
+namespace {
+
+/// Frees what has been removed, while the services that its destructors may use are still there.
+struct FreeRemains {
+    ~FreeRemains() { eventLoop().endFrame(); }
+};
+
+}  // namespace
+
+/// Made from the top down, and ended from the bottom up.
+struct Engine::Services {
+    explicit Services(const EngineOptions& options)
+        : random(options.seed),
+          files(options.folders),
+          device(options.device, !options.headless),
+          graphics({.headless = options.headless,
+                    .windowSize = options.windowSize,
+                    .visibleArea = options.device.visibleArea(),
+                    .pixelRatio = options.device.pixelRatio()}),
+          audio(files, options.audio) {}
+
+    EventLoop loop;
+    Random random;
+    Clock clock;
+    Files files;
+    Device device;
+    Graphics graphics;
+    Audio audio;
+    Http http;
+    Timers timers;
+    Tweens tweens;
+    Touches touches;
+    Physics physics;
+    FreeRemains freeRemains;
+    Stage stage;
+    SceneManager scenes;
+};
+
+Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(options)) {}
+
+Engine::~Engine() = default;
+
+void Engine::step() {
+    if (isSuspended_) return;
+    Services& all = *services_;
+    // An empty event, for the sake of work that was put off between steps.
+    guarded([] {});
+    all.clock.advance();
+    all.touches.update();
+    all.http.update();
+    all.audio.update(kFrameMs);
+    all.timers.update();
+    all.tweens.update();
+    all.physics.step();
+    all.clock.enterFrame.emit();
+    all.loop.endFrame();
+    guarded([&] { all.graphics.update(); });
+    all.device.update();
+}
+
+void Engine::suspend() {
+    if (std::exchange(isSuspended_, true)) return;
+    touches().cancelAll();
+    touches().update();
+    device().applicationEvent.emit(ApplicationEvent::Suspend);
+    audio().setSuspended(true);
+}
+
+void Engine::resume() {
+    if (!std::exchange(isSuspended_, false)) return;
+    audio().setSuspended(false);
+    device().applicationEvent.emit(ApplicationEvent::Resume);
+}
+
+EngineCounts Engine::counts() const {
+    Services& all = *services_;
+    EngineCounts counts{
+        .bodies = all.physics.bodyCount(), .timers = all.timers.activeCount(), .transitions = all.tweens.activeCount()};
+    const auto countListeners = [&counts](const auto&... events) { counts.listeners += (events.count() + ...); };
+    countListeners(all.clock.enterFrame, all.touches.touch, all.touches.tap, all.touches.fingerEnded,
+                   all.physics.collision, all.device.applicationEvent, all.device.key, all.loop.unhandledError);
+    forEachInTree(all.stage, [&](const DisplayObject& object) {
+        ++counts.objects;
+        countListeners(object.touch, object.tap, object.collision, object.removing, object.finalize);
+    });
+    return counts;
+}
+
+}  // namespace tolvo

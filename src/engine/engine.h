@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/audio/audio.h"
+#include "engine/core/service.h"
+#include "engine/device/device_info.h"
+#include "engine/files/folders.h"
+
+namespace tolvo {
+
+struct EngineOptions {
+    DeviceInfo device;
+    Folders folders;
+    /// Draws off screen, and only when asked to.
+    bool headless = false;
+    Size windowSize{1366, 1024};
+    /// Absent: the system's entropy.
+    std::optional<std::uint64_t> seed;
+    AudioOutput audio = AudioOutput::Device;
+};
+
+/// What is alive in the engine. A screen that cleans up after itself leaves these as it found them.
+struct EngineCounts {
+    int objects = 0;
+    int bodies = 0;
+    int timers = 0;
+    int transitions = 0;
+    int listeners = 0;
+
+    bool operator==(const EngineCounts&) const = default;
+};
+
+/// Makes the engine's services, in order, and steps them. It has no clock of its own: the main loop steps it
+/// in real time, the simulator and the tests as fast as they like.
+class Engine : public Service<Engine> {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    /// One sixtieth of a second of the game, without drawing. Does nothing while suspended.
+    void step();
+
+    /// Cancels every finger, tells the game, and stops time and sound until `resume`.
+    void suspend();
+    void resume();
+    bool isSuspended() const { return isSuspended_; }
+
+    EngineCounts counts() const;
+
+private:
+    struct Services;
+
+    std::unique_ptr<Services> services_;
+    bool isSuspended_ = false;
+};
+
+inline Engine& engine() {
+    return Engine::get();
+}
+
+}  // namespace tolvo

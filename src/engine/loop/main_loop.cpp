@@ -1,0 +1,45 @@
+#include "engine/loop/main_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/core/console.h"
+#include "engine/core/guard.h"
+#include "engine/engine.h"
+#include "engine/loop/frame_pacer.h"
+#include "engine/loop/window_events.h"
+#include "engine/render/graphics.h"
+
+namespace tolvo {
+
+void runMainLoop() {
+    using WallClock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    FramePacer pacer;
+    auto last = WallClock::now();
+    while (pumpWindowEvents()) {
+        if (engine().isSuspended()) {
+            SDL_WaitEvent(nullptr);
+            last = WallClock::now();
+            continue;
+        }
+        const auto now = WallClock::now();
+        const int steps = pacer.stepsFor(Milliseconds(now - std::exchange(last, now)).count());
+        if (steps == 0) {
+            std::this_thread::sleep_for(Milliseconds(pacer.msUntilNextStep()));
+            continue;
+        }
+        for (int i = 0; i < steps; ++i) engine().step();
+        guarded([] { graphics().drawFrame(); });
+    }
+}
+
+void reportFatalError(const char* message) {
+    printLine(message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tolvo", message, nullptr);
+}
+
+}  // namespace tolvo
