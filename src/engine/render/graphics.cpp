@@ -68,10 +68,6 @@ Status Graphics::saveScreenshot(const std::string& path) {
     return file ? Status::success() : Status::failure("cannot write " + path);
 }
 
-int Graphics::drawCalls() const {
-    return drawCalls_;
-}
-
 std::size_t Graphics::textureBytes() const {
     return renderer_ ? renderer_->textures().bytes() : 0;
 }
@@ -79,6 +75,10 @@ std::size_t Graphics::textureBytes() const {
 void Graphics::defineEffect(EffectDefinition definition) {
     const std::string fullName = definition.fullName();
     library_->defineEffect(fullName, std::move(definition));
+}
+
+bool Graphics::hasEffect(std::string_view fullName) const {
+    return library_->hasEffect(fullName);
 }
 
 Renderer& Graphics::renderer() {

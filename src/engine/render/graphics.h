@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/geometry.h"
 #include "engine/core/service.h"
@@ -55,12 +56,13 @@ public:
     Status saveScreenshot(const std::string& path);
 
     /// Of the frame drawn last.
-    int drawCalls() const;
+    int drawCalls() const { return drawCalls_; }
     /// What the living textures take on the graphics card. A texture gets there when it is first drawn.
     std::size_t textureBytes() const;
 
     /// Offers an effect under its full name. It is compiled at first use; a name already taken keeps its effect.
     void defineEffect(EffectDefinition definition);
+    bool hasEffect(std::string_view fullName) const;
 
     /// For the engine's own use: what is loaded and defined, and the renderer, started if need be.
     Library& library() { return *library_; }

@@ -22,6 +22,7 @@ public:
     std::shared_ptr<const Font> font(const FilePath& file);
 
     void defineEffect(const std::string& fullName, EffectDefinition definition);
+    bool hasEffect(std::string_view fullName) const { return effects_.contains(fullName); }
     /// Throws for an unknown name.
     std::shared_ptr<const EffectDefinition> effect(std::string_view fullName) const;
 
