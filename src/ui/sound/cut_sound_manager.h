@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/sound/sound_manager.h"
+
+namespace tolvo::ui {
+
+/// The workshop's cues.
+class CutSoundManager : public GroupSoundManager {
+public:
+    CutSoundManager() : GroupSoundManager("cut") {}
+
+    SoundHandle blockColor() const { return soundLoader().play("cut_hit_color"); }
+    SoundHandle wheelSizeSelect() const { return soundLoader().play("cut_hit_color"); }
+    SoundHandle blockCategory() const { return soundLoader().play("cut_hit_block_catagory"); }
+    SoundHandle blockPick() const { return soundLoader().play("cut_hit_block"); }
+    SoundHandle blockPlace() const { return soundLoader().play("cut_place_block"); }
+    SoundHandle blockPlaceOk() const { return soundLoader().play("cut_place_block_ok"); }
+    SoundHandle blockPlaceAllOk() const { return soundLoader().play("cut_place_block_all_ok"); }
+    SoundHandle blockVanish1() const { return soundLoader().play("cut_block_vanish1"); }
+    SoundHandle blockVanish2() const { return soundLoader().play("cut_block_vanish2"); }
+    SoundHandle selectBarSwitchUp() const { return soundLoader().play("cut_block_group_up"); }
+    SoundHandle selectBarSwitchDown() const { return soundLoader().play("cut_block_group_up"); }
+};
+
+}  // namespace tolvo::ui
