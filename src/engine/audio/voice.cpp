@@ -8,13 +8,25 @@
 #include "engine/audio/sound_device.h"
 
 namespace tolvo {
+namespace {
+
+constexpr std::size_t kStereo = 2;
+
+/// OpenAL would place a mono sound in a room, where it comes out quieter than a stereo one of the same level.
+void spreadToStereo(std::span<float> samples, std::size_t frames) {
+    for (std::size_t frame = frames; frame-- > 0;) {
+        samples[kStereo * frame] = samples[kStereo * frame + 1] = samples[frame];
+    }
+}
+
+}  // namespace
 
 Voice::Voice(const SoundDevice& device, const Sound& sound)
     : device_(device), format_(sound.format()), reader_(sound.open()) {
     device_.select();
     alGenSources(1, &source_);
     alGenBuffers(kBufferCount, buffers_.data());
-    // Stereo goes straight to the speakers instead of being panned again.
+    // Left and right go straight to their speakers instead of being panned again.
     alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
 }
 
@@ -40,13 +52,14 @@ void Voice::feed() {
     const bool playing = get(AL_SOURCE_STATE) == AL_PLAYING;
     reclaimPlayedBuffers();
 
-    const ALenum layout = format_.samplesPerFrame == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-    std::array<float, kBufferSamples> samples;
+    std::array<float, kBufferFrames * kStereo> samples;
     while (!spare_.empty() && !atEnd_) {
-        const std::size_t count = readOn(samples);
-        if (count == 0) break;
-        alBufferData(spare_.back(), layout, samples.data(), static_cast<ALsizei>(count * sizeof(float)),
-                     format_.framesPerSecond);
+        const std::size_t width = format_.samplesPerFrame;
+        const std::size_t frames = readOn(std::span(samples).first(kBufferFrames * width)) / width;
+        if (frames == 0) break;
+        if (width == 1) spreadToStereo(samples, frames);
+        alBufferData(spare_.back(), AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                     static_cast<ALsizei>(frames * kStereo * sizeof(float)), format_.framesPerSecond);
         alSourceQueueBuffers(source_, 1, &spare_.back());
         spare_.pop_back();
     }

@@ -34,9 +34,9 @@ public:
     bool isDrained() const { return atEnd_ && spare_.size() == buffers_.size(); }
 
 private:
-    /// With `kBufferSamples`, at least a second of sound: more than a screen takes to load.
+    /// With `kBufferFrames`, about a second and a half of sound: more than a screen takes to load.
     static constexpr std::size_t kBufferCount = 8;
-    static constexpr std::size_t kBufferSamples = 16384;
+    static constexpr std::size_t kBufferFrames = 8192;
 
     ALint get(ALenum property) const;
     void reclaimPlayedBuffers();

@@ -22,6 +22,7 @@ using testing::ThrowsMessage;
 constexpr double kStepMs = 1000.0 / 60;
 /// Not the mixer's rate, so that everything is resampled.
 constexpr int kFileRate = 22050;
+constexpr double kAmplitude = 0.5;
 constexpr double kSilence = 1e-4;
 
 struct Tone {
@@ -37,7 +38,8 @@ std::string wavOf(std::initializer_list<Tone> tones) {
     std::string data;
     for (const Tone& tone : tones) {
         for (int i = 0; i < tone.ms * kFileRate / 1000; ++i) {
-            append(data, std::lround(16000 * std::sin(2 * std::numbers::pi * tone.hz * i / kFileRate)), 2);
+            append(data, std::lround(kAmplitude * INT16_MAX * std::sin(2 * std::numbers::pi * tone.hz * i / kFileRate)),
+                   2);
         }
     }
     std::string wav = "RIFF";
@@ -110,12 +112,12 @@ TEST_P(MixedSamples, PitchRaisesTheToneAndEndsItSooner) {
 
 TEST_P(MixedSamples, FadesAreHeard) {
     const int channel = play({{400, 100}}, {.loops = kLoopForever, .fadeInMs = 1000});
-    EXPECT_LT(peakOf(run(50)), 0.02);
+    EXPECT_LT(peakOf(run(50)), 0.03);
     run(400);
     const double halfWay = rmsOf(run(100));
     run(500);
     const double full = rmsOf(run(100));
-    EXPECT_GT(full, 0.15);
+    EXPECT_NEAR(full, kAmplitude / std::numbers::sqrt2, 0.01);
     EXPECT_NEAR(halfWay / full, 0.5, 0.04);
 
     audio.fade(channel, 200, 0.3);
