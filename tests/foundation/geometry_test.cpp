@@ -1,4 +1,5 @@
 #include "engine/core/error.h"
+#include "engine/texture/outline.h"
 #include "foundation/geometry/bezier.h"
 #include "foundation/geometry/convex_hull.h"
 #include "foundation/geometry/util.h"
@@ -52,7 +53,7 @@ TEST(Geometry, OffsetsResamplesAndSimplifiesOutlines) {
     for (const double step : {0.0, -1.0, 1e-300, std::nan("")}) {
         EXPECT_THROW(util::linearInterpolation({{0, 0}, {10, 0}}, step), Error) << step;
     }
-    EXPECT_THAT(util::simplify({{0, 0}, {5, 1}, {10, 0}, {11, 5}, {10, 10}, {20, 10}}, 2),
+    EXPECT_THAT(simplifyLine({{0, 0}, {5, 1}, {10, 0}, {11, 5}, {10, 10}, {20, 10}}, 2),
                 AreNear(Points{{0, 0}, {10, 0}, {10, 10}, {20, 10}}));
 }
 

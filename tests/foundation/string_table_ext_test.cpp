@@ -4,6 +4,7 @@
 
 #include "foundation/collections/table_ext.h"
 #include "foundation/text/string_ext.h"
+#include "tests/foundation/support/foundation_test.h"
 
 namespace tolvo {
 namespace {
@@ -52,6 +53,15 @@ TEST(TableExt, EditsListsByValue) {
     const std::map<std::string, int> map{{"a", 1}, {"b", 2}};
     EXPECT_EQ(table_ext::concatPairs(map), "a=1, b=2");
     EXPECT_EQ(table_ext::concatPairs(map, {.separator = "|", .values = false}), "a|b");
+}
+
+using GroupOrder = FoundationTest;
+
+TEST_F(GroupOrder, SortingDrawsTheFirstLowest) {
+    Group& group = stage().add<Group>();
+    for (const double y : {2, 3, 1}) group.add<Group>().setY(y);
+    sortChildren(group, [](const DisplayObject& a, const DisplayObject& b) { return a.y() < b.y(); });
+    EXPECT_THAT((std::vector{group.child(0).y(), group.child(1).y(), group.child(2).y()}), ElementsAre(1, 2, 3));
 }
 
 }  // namespace

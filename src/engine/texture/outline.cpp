@@ -106,6 +106,14 @@ void simplify(std::span<const Vec2> run, double tolerance, std::vector<Vec2>& ke
 
 }  // namespace
 
+std::vector<Vec2> simplifyLine(const std::vector<Vec2>& points, double tolerance) {
+    if (points.size() < 3) return points;
+    std::vector<Vec2> kept;
+    simplify(points, tolerance, kept);
+    kept.push_back(points.back());
+    return kept;
+}
+
 std::vector<Vec2> traceOutline(const Bitmap& bitmap, double coarseness) {
     std::vector<Vec2> loop = EdgeWalker(bitmap).largestLoop();
     if (loop.empty()) return {};

@@ -16,4 +16,7 @@ std::vector<Vec2> traceOutline(const FilePath& file, double coarseness);
 /// The same of a frame, from the frame's corner and in the sheet's measure.
 std::vector<Vec2> traceOutline(const ImageSheet& sheet, int frame, double coarseness);
 
+/// The line without the points that lie within `tolerance` of what is left. The first and the last point stay.
+std::vector<Vec2> simplifyLine(const std::vector<Vec2>& points, double tolerance);
+
 }  // namespace tolvo

@@ -1,6 +1,13 @@
 #include "foundation/geometry/bezier.h"
 
+#include "engine/display/display.h"
+
 namespace tolvo {
+namespace {
+
+constexpr double kDebugDotRadius = 10;
+
+}  // namespace
 
 std::vector<Vec2> Bezier::new1(Vec2 p0, Vec2 p1, const OnPoint& onPoint) const {
     return sample(
@@ -22,6 +29,7 @@ std::vector<Vec2> Bezier::sample(int count, const std::function<Vec2(double)>& c
     for (int i = 0; i < count; ++i) {
         points.push_back(curve(static_cast<double>(i) / count));
         if (onPoint) onPoint(points.back());
+        if (debug_) display::newCircle(stage(), points.back(), kDebugDotRadius);
     }
     return points;
 }

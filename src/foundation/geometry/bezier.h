@@ -24,6 +24,9 @@ public:
     /// Hears each point as it is made.
     using OnPoint = std::function<void(Vec2)>;
 
+    /// While on, every point is also drawn on the stage, and stays there.
+    void setDebug(bool debug) { debug_ = debug; }
+
     /// The number of points in a curve.
     void setStep(int points) { step_ = points; }
 
@@ -34,6 +37,7 @@ public:
 private:
     std::vector<Vec2> sample(int count, const std::function<Vec2(double)>& curve, const OnPoint& onPoint) const;
 
+    bool debug_ = false;
     int step_ = 150;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/error.h"
+#include "engine/display/shape.h"
+#include "foundation/log/logger.h"
 #include "foundation/geometry/ear_clipping.h"
 #include "foundation/geometry/util.h"
 
@@ -72,6 +74,7 @@ void IndexedTriangles::add(const std::vector<Vec2>& triangle) {
 
 Polygon::Polygon(const std::vector<Vec2>& points) : vertices_(corners(points)) {
     if (lackOfPointsToBuildPolygon()) {
+        debugLine(fmt::format("Warning!!! Need at least 3 non collinear points to build polygon (got {})", vertices_.size()));
         return;
     }
     const size_t leftmost = std::ranges::min_element(vertices_, {}, &Vec2::x) - vertices_.begin();
@@ -79,6 +82,7 @@ Polygon::Polygon(const std::vector<Vec2>& points) : vertices_(corners(points)) {
 
     selfIntersecting_ = crossesItself(vertices_);
     if (selfIntersecting_) {
+        debugLine("Warning!!! Polygon may not intersect itself");
         return;
     }
     measure();
@@ -103,7 +107,7 @@ bool Polygon::isConvex() const {
 }
 
 Bounds Polygon::bbox() const {
-    return util::boundsOf(vertices_);
+    return boundsOf(vertices_);
 }
 
 void Polygon::move(Vec2 by) {
@@ -172,8 +176,7 @@ IndexedTriangles Polygon::triangulateToIndices() const {
 
 std::vector<std::vector<Vec2>> Polygon::bodyTriangles() const {
     auto triangles = solidTriangles(vertices_);
-    if (!triangles.empty() || vertices_.empty()) return triangles;
-    return solidTriangles(util::cornersOf(bbox()));
+    return triangles.empty() ? solidTriangles(util::cornersOf(bbox())) : triangles;
 }
 
 std::optional<Polygon> Polygon::mergedWith(const Polygon& other) const {

@@ -38,7 +38,7 @@ public:
     /// The centroid is also the default pivot of `rotate` and `scale`; this moves that pivot.
     void setCentroid(Vec2 pivot) { centroid_ = pivot; }
 
-    /// Bounds::none() when there is no vertex.
+    /// Empty, at the origin, when there is no vertex.
     Bounds bbox() const;
 
     /// Made afresh from the vertices, so its list starts with this one's last.

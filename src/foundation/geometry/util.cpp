@@ -54,12 +54,6 @@ std::vector<double> vectorToArray(const std::vector<Vec2>& points) {
     return coordinates;
 }
 
-Bounds boundsOf(const std::vector<Vec2>& points) {
-    Bounds box = Bounds::none();
-    for (const Vec2 point : points) box.include(point);
-    return box;
-}
-
 std::vector<Vec2> cornersOf(const Bounds& box) {
     return {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}};
 }
@@ -135,40 +129,22 @@ std::vector<Vec2> zoomPolygon(const std::vector<Vec2>& points, double offset) {
     return moved;
 }
 
+std::vector<double> sharesAlong(double length, double step) {
+    const double share = step / length;
+    require(share * kMaxStepsInSegment >= 1, "Cannot walk a line in steps of {}", step);
+    std::vector<double> shares;
+    for (double t = 0; t < 1; t += share) shares.push_back(t);
+    return shares;
+}
+
 std::vector<Vec2> linearInterpolation(const std::vector<Vec2>& points, double step) {
     std::vector<Vec2> line;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const double share = step / distance(points[i], points[i + 1]);
-        require(share * kMaxStepsInSegment >= 1, "Cannot walk a line in steps of {}", step);
-        line.push_back(points[i]);
-        for (double t = share; t < 1; t += share) line.push_back(lerp(points[i], points[i + 1], t));
+        const Vec2 from = points[i], to = points[i + 1];
+        for (const double t : sharesAlong(distance(from, to), step)) line.push_back(lerp(from, to, t));
     }
     if (!points.empty()) line.push_back(points.back());
     return line;
-}
-
-std::vector<Vec2> simplify(const std::vector<Vec2>& points, double tolerance) {
-    if (points.size() < 3) return points;
-    std::vector<Vec2> kept{points.front()};
-    size_t start = 0;
-    for (std::vector<size_t> ends{points.size() - 1}; !ends.empty();) {
-        size_t farthest = start;
-        double largest = tolerance * tolerance;
-        for (size_t i = start + 1; i < ends.back(); ++i) {
-            const double away = hit(points[i], points[start], points[ends.back()]).squaredDistance;
-            if (away <= largest) continue;
-            farthest = i;
-            largest = away;
-        }
-        if (farthest != start) {
-            ends.push_back(farthest);
-        } else {
-            start = ends.back();
-            ends.pop_back();
-            kept.push_back(points[start]);
-        }
-    }
-    return kept;
 }
 
 }  // namespace tolvo::util

@@ -18,8 +18,6 @@ struct Segment {
 std::vector<Vec2> arrayToVector(const std::vector<double>& coordinates);
 std::vector<double> vectorToArray(const std::vector<Vec2>& points);
 
-Bounds boundsOf(const std::vector<Vec2>& points);
-
 /// Top left, top right, bottom right and bottom left on screen.
 std::vector<Vec2> cornersOf(const Bounds& box);
 
@@ -85,12 +83,11 @@ Segment offsetSegment(Segment segment, double offset);
 /// The closed outline with every edge moved to its left, which shrinks the vertices of a Polygon.
 std::vector<Vec2> zoomPolygon(const std::vector<Vec2>& points, double offset);
 
-/// The line with points put in so that no two neighbours are more than `step` apart. Throws an Error for a
-/// step that would never reach the end of a segment.
-std::vector<Vec2> linearInterpolation(const std::vector<Vec2>& points, double step);
+/// The shares 0, step / length, ... of a way, short of its end. Throws an Error for a step that would never
+/// get there.
+std::vector<double> sharesAlong(double length, double step);
 
-/// The line without the points that lie within `tolerance` of what is left (Ramer-Douglas-Peucker). The
-/// first and the last point stay.
-std::vector<Vec2> simplify(const std::vector<Vec2>& points, double tolerance);
+/// The line with points put in so that no two neighbours are more than `step` apart. Throws as `sharesAlong` does.
+std::vector<Vec2> linearInterpolation(const std::vector<Vec2>& points, double step);
 
 }  // namespace tolvo::util

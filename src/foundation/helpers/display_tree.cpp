@@ -1,5 +1,7 @@
 #include "foundation/helpers/display_tree.h"
 
+#include <algorithm>
+
 #include "foundation/helpers/points.h"
 
 namespace tolvo {
@@ -63,6 +65,12 @@ void changeParent(DisplayObject& object, Group& parent) {
 
 void stopChildrenTouch(Group& group, bool stop) {
     for (const auto& child : group.childList()) child->stopReceiveTouchEvent = stop;
+}
+
+void sortChildren(Group& group, const std::function<bool(const DisplayObject&, const DisplayObject&)>& comesFirst) {
+    std::vector<DisplayObject*> children = group.children();
+    std::ranges::stable_sort(children, comesFirst, [](const DisplayObject* child) -> auto& { return *child; });
+    for (DisplayObject* child : children) child->toFront();
 }
 
 void clearChildren(Group& group) {

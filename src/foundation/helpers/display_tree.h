@@ -34,6 +34,8 @@ void changeParent(DisplayObject& object, Group& parent);
 
 /// Mutes or unmutes each child.
 void stopChildrenTouch(Group& group, bool stop);
+/// Restacks the children so that the first in the order is drawn lowest. Equal ones keep their order.
+void sortChildren(Group& group, const std::function<bool(const DisplayObject&, const DisplayObject&)>& comesFirst);
 /// Removes the children, the last first.
 void clearChildren(Group& group);
 /// Visits every descendant, each after its own, and then the object. The visit may remove objects.

@@ -33,7 +33,7 @@ void Logger::write(std::string_view level, std::string_view message, std::string
 }
 
 void debugLine(std::string_view message, const char* source) {
-    if (device().info().isSimulator) Log().debug(message, source);
+    if (GlobalLogger::find() && device().info().isSimulator) Log().debug(message, source);
 }
 
 }  // namespace tolvo

@@ -44,7 +44,8 @@ inline Logger& Log() {
     return GlobalLogger::get();
 }
 
-/// A debug line of `Log` that never appears on a device, whatever the logger's mode.
+/// A debug line of `Log` that never appears on a device, whatever the logger's mode. Outside a run, as
+/// in a tool that uses the geometry, it goes nowhere.
 void debugLine(std::string_view message, const char* source = __builtin_FILE());
 
 }  // namespace tolvo
