@@ -14,7 +14,8 @@ class BrushTest : public FoundationTest {
 protected:
     static std::vector<long> stampXs(const Mesh& mesh) {
         std::vector<long> xs;
-        for (int i = 0; i < mesh.numVertices(); i += 4) xs.push_back(std::lround((mesh.vertex(i).x + mesh.vertex(i + 3).x) / 2));
+        for (int i = 0; i < mesh.numVertices(); i += 4)
+            xs.push_back(std::lround((mesh.vertex(i).x + mesh.vertex(i + 3).x) / 2));
         return xs;
     }
 
@@ -83,7 +84,6 @@ TEST_F(BrushTest, AShippedPictureIsFilledAndOutlinedAlongItsEdge) {
     const Bitmap pixels = display::capturePixels(filled);
     EXPECT_EQ(pixels.at(pixels.width / 2, pixels.height / 2).a, 255);
     EXPECT_EQ(pixels.at(pixels.width / 20, pixels.height / 20).a, 0);
-    stage().background=kWhite; filled.fillColor={1,0.8,0.2,1}; for (Mesh* m:{&filled,&dotted}){m->setScale(3);m->setPosition({1024,1366});} dotted.scale(1.03); saveScreenshot("brush"); //LOOK
 }
 
 }  // namespace

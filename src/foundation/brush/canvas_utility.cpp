@@ -90,7 +90,8 @@ Mesh* createDottedContourByImage(Group& parent, const std::string& imagePath, do
     return createDottedMesh(parent, closed(genOutlineByImage(imagePath, coarseness, scale)), step, brush);
 }
 
-Mesh* createContourByPSD(Group& parent, const std::string& pathFile, double step, const BaseBrush& brush, double scale) {
+Mesh* createContourByPSD(Group& parent, const std::string& pathFile, double step, const BaseBrush& brush,
+                         double scale) {
     return createContourMesh(parent, closed(genOutlineByPSD(pathFile, scale)), step, brush);
 }
 

@@ -10,7 +10,8 @@ Mesh& create(Group& parent, const Polygon& polygon) {
     for (const Polygon& triangle : polygon.triangulate()) {
         if (triangle.isLegal()) triangles.add(triangle.vertices());
     }
-    return display::newMesh(parent, {.vertices = std::move(triangles.vertices), .indices = std::move(triangles.indices)});
+    return display::newMesh(parent,
+                            {.vertices = std::move(triangles.vertices), .indices = std::move(triangles.indices)});
 }
 
 Mesh& createByImage(Group& parent, const std::string& imagePath, double coarseness, double scale) {

@@ -6,12 +6,12 @@
 #include "engine/files/json.h"
 #include "engine/files/numbers.h"
 #include "engine/texture/outline.h"
+#include "foundation/config/screen_metrics.h"
 #include "foundation/geometry/bezier.h"
 #include "foundation/geometry/util.h"
-#include "foundation/text/string_ext.h"
-#include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/image.h"
 #include "foundation/log/logger.h"
+#include "foundation/text/string_ext.h"
 
 namespace tolvo {
 namespace {
@@ -60,7 +60,9 @@ std::vector<PathNode> loadPath(const std::string& pathFile) {
 
 Vec2 parseOffsetPoint(const std::string& text, const std::string& offsetFile) {
     const std::vector<std::string> numbers = string_ext::split(text, ",");
-    const auto number = [&](size_t index) { return index < numbers.size() ? parseNumber(numbers[index]) : std::nullopt; };
+    const auto number = [&](size_t index) {
+        return index < numbers.size() ? parseNumber(numbers[index]) : std::nullopt;
+    };
     require(number(0) && number(1), "\"{}\" holds the point \"{}\"", offsetFile, text);
     return {*number(0), *number(1)};
 }

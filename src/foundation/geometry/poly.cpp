@@ -4,9 +4,9 @@
 
 #include "engine/display/mesh.h"
 #include "engine/texture/outline.h"
+#include "foundation/config/screen_metrics.h"
 #include "foundation/geometry/outlines.h"
 #include "foundation/geometry/util.h"
-#include "foundation/config/screen_metrics.h"
 
 namespace tolvo {
 namespace {
@@ -21,7 +21,11 @@ bool anyContains(const std::vector<Poly>& polys, Vec2 onScreen) {
 }  // namespace
 
 Poly::Poly(std::vector<Vec2> vertices, Target target, std::optional<Size> wh, std::string filePath)
-    : vertices_(std::move(vertices)), polygon_(vertices_), target_(std::move(target)), wh_(wh), filePath_(std::move(filePath)) {}
+    : vertices_(std::move(vertices)),
+      polygon_(vertices_),
+      target_(std::move(target)),
+      wh_(wh),
+      filePath_(std::move(filePath)) {}
 
 Poly Poly::createByImage(const std::string& imagePath, double coarseness, Target target, double scale) {
     return Poly(genOutlineByImage(imagePath, coarseness, scale), std::move(target));
@@ -46,7 +50,8 @@ Poly Poly::createByWH(double width, double height, Target target, double scale) 
 
 std::vector<Poly> Poly::createOffset(const std::string& offsetFile, const Target& target, double scale) {
     std::vector<Poly> polys;
-    for (std::vector<Vec2>& outline : genOutlinesByOffset(offsetFile, scale)) polys.emplace_back(std::move(outline), target);
+    for (std::vector<Vec2>& outline : genOutlinesByOffset(offsetFile, scale))
+        polys.emplace_back(std::move(outline), target);
     return polys;
 }
 

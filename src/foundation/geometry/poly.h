@@ -28,7 +28,8 @@ class Poly {
 public:
     using Target = Handle<DisplayObject>;
 
-    explicit Poly(std::vector<Vec2> vertices, Target target = {}, std::optional<Size> wh = {}, std::string filePath = {});
+    explicit Poly(std::vector<Vec2> vertices, Target target = {}, std::optional<Size> wh = {},
+                  std::string filePath = {});
 
     /// From the outlines of foundation/geometry/outlines.h.
     static Poly createByImage(const std::string& imagePath, double coarseness, Target target, double scale = 1);

@@ -4,9 +4,9 @@
 
 #include "engine/core/error.h"
 #include "engine/display/shape.h"
-#include "foundation/log/logger.h"
 #include "foundation/geometry/ear_clipping.h"
 #include "foundation/geometry/util.h"
+#include "foundation/log/logger.h"
 
 namespace tolvo {
 namespace {
@@ -74,7 +74,8 @@ void IndexedTriangles::add(const std::vector<Vec2>& triangle) {
 
 Polygon::Polygon(const std::vector<Vec2>& points) : vertices_(corners(points)) {
     if (lackOfPointsToBuildPolygon()) {
-        debugLine(fmt::format("Warning!!! Need at least 3 non collinear points to build polygon (got {})", vertices_.size()));
+        debugLine(
+            fmt::format("Warning!!! Need at least 3 non collinear points to build polygon (got {})", vertices_.size()));
         return;
     }
     const size_t leftmost = std::ranges::min_element(vertices_, {}, &Vec2::x) - vertices_.begin();

@@ -69,7 +69,8 @@ void stopChildrenTouch(Group& group, bool stop) {
 
 void sortChildren(Group& group, const std::function<bool(const DisplayObject&, const DisplayObject&)>& comesFirst) {
     std::vector<DisplayObject*> children = group.children();
-    std::ranges::stable_sort(children, comesFirst, [](const DisplayObject* child) -> auto& { return *child; });
+    std::ranges::stable_sort(
+        children, comesFirst, [](const DisplayObject* child) -> auto& { return *child; });
     for (DisplayObject* child : children) child->toFront();
 }
 
