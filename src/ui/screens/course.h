@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvo::ui {
+
+/// A car template that the child can fill in, or free building.
+struct CourseEntry {
+    /// A template's folder under "assets/course/".
+    std::string_view key;
+    /// Its place in course select.
+    int id = 0;
+    /// Whether the workshop outlines the place of a picked piece.
+    bool hint = true;
+    bool lock = false;
+    std::string_view name;
+};
+
+namespace course {
+
+inline constexpr std::string_view FREE = "free";
+
+/// Free building and then every template, in the order of course select.
+std::span<const CourseEntry> ALL_COURSES();
+/// The templates alone.
+std::span<const CourseEntry> courseInfo();
+/// Null for a key that is no course.
+const CourseEntry* find(std::string_view key);
+/// "assets/course/", the key and "/".
+std::string folderOf(std::string_view key);
+/// The hosted game that belongs to a course. No template has one.
+std::optional<std::string> getGameName(std::string_view key);
+
+}  // namespace course
+
+/// The figures that stand in one course's scene, for a course that limits them. No template does.
+class CourseRoles {
+public:
+    CourseRoles(int roleLimit, std::vector<double> scales, bool cutOnStart);
+
+    void resetCount() { count_ = 0; }
+    /// True when the course is now full.
+    bool countAdd();
+    void countSub();
+    int getRoleCount() const { return count_; }
+    double getRoleRandomScale() const;
+    bool cutOnStart() const { return cutOnStart_; }
+
+private:
+    int roleLimit_;
+    std::vector<double> scales_;
+    bool cutOnStart_;
+    int count_ = 0;
+};
+
+}  // namespace tolvo::ui
