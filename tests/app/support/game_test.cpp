@@ -1,0 +1,28 @@
+#include "tests/app/support/game_test.h"
+
+#include "engine/screens/scene_manager.h"
+#include "ui/screens/loading.h"
+
+namespace tolvo::app {
+
+void GameTest::launch(GameOptions gameOptions) {
+    game_.reset();
+    restartEngine();
+    game_.emplace(std::move(gameOptions));
+}
+
+void GameTest::start(GameOptions gameOptions) {
+    const std::string first = gameOptions.firstScreen.value_or(ui::scene_info::home()).name;
+    launch(std::move(gameOptions));
+    waitForScreen(first);
+}
+
+void GameTest::waitForScreen(std::string_view name) {
+    const bool arrived = sim::waitUntil([name] {
+        return scenes().currentName() == name && !scenes().isChanging() && !ui::loading().isUp() &&
+               !sim::findLeaf("logo");
+    });
+    require(arrived, "\"{}\" was not reached; the screen is \"{}\"", name, scenes().currentName());
+}
+
+}  // namespace tolvo::app

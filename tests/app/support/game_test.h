@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "app/game.h"
+#include "tests/engine/support/engine_test.h"
+
+namespace tolvo::app {
+
+/// A test that plays the whole game, as the simulator does.
+class GameTest : public EngineTest {
+protected:
+    using EngineTest::EngineTest;
+
+    /// Launches the game, after quitting any that runs: a new engine from `options`, in the same home. No
+    /// frame has run when it returns.
+    void launch(GameOptions gameOptions = {});
+    /// Launches it and waits for its first screen.
+    void start(GameOptions gameOptions = {});
+
+    /// Waits until the screen is shown with no splash, overlay or effect over it. Throws when it never is.
+    static void waitForScreen(std::string_view name);
+
+private:
+    std::optional<Game> game_;
+};
+
+}  // namespace tolvo::app
