@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/screens/scene_manager.h"
+#include "ui/components/button_state.h"
 #include "ui/screens/loading.h"
 #include "ui/screens/scene_helper.h"
 #include "ui/sound/sound_list.h"
@@ -15,6 +16,7 @@ public:
 
 private:
     SoundLoader soundLoader_;
+    ButtonState buttonState_;
     LoadingOverlay loading_;
     SceneRegistry sceneRegistry_;
 };

@@ -86,6 +86,13 @@ public:
         return nullptr;
     }
 
+    /// The first attached T, made if there is none.
+    template <std::derived_from<Owner> T>
+    T& attachOnce() {
+        T* present = attached<T>();
+        return present ? *present : attach<T>();
+    }
+
     /// Ends an attachment before its owner.
     void detach(Owner& attachment);
 

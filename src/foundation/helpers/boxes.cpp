@@ -30,8 +30,7 @@ Vec2 onBothAxes(double (*place)(Extent, Extent), const Bounds& a, const Bounds& 
 }  // namespace
 
 bool checkBoxInBox(const Bounds& inner, const Bounds& outer, double inset) {
-    const Bounds box = inner.grown(-inset);
-    return box.xMin >= outer.xMin && box.xMax <= outer.xMax && box.yMin >= outer.yMin && box.yMax <= outer.yMax;
+    return outer.encloses(inner.grown(-inset));
 }
 
 BoxMove clampBoxInToBox(const Bounds& box, const Bounds& frame) {

@@ -13,9 +13,7 @@ struct LastSlide : Owner {
 };
 
 bool runSlide(DisplayObject& object, Direction direction, Slide slide) {
-    auto* last = object.attached<LastSlide>();
-    if (!last) last = &object.attach<LastSlide>();
-    if (std::exchange(last->direction, direction) == direction) return false;
+    if (std::exchange(object.attachOnce<LastSlide>().direction, direction) == direction) return false;
 
     Tween tween{.delay = slide.delay,
                 .time = slide.time,

@@ -113,13 +113,11 @@ int TouchFocus::getActiveTouchesCount(const DisplayObject& object) const {
 }
 
 TouchFocus::Registration& TouchFocus::registrationOf(DisplayObject& object) {
-    auto* registration = object.attached<Registration>();
-    if (!registration) registration = &object.attach<Registration>();
-    if (!registration->dispatcher.isConnected()) {
-        registration->dispatcher =
-            object.touch.listen(*registration, [this](const TouchEvent& event) { return dispatch(event); });
+    auto& registration = object.attachOnce<Registration>();
+    if (!registration.dispatcher.isConnected()) {
+        registration.dispatcher = object.touch.listen(registration, std::bind_front(&TouchFocus::dispatch, this));
     }
-    return *registration;
+    return registration;
 }
 
 bool TouchFocus::dispatch(const TouchEvent& event) {
