@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/screens/scene_manager.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/time/clock.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
@@ -48,6 +49,7 @@ struct Engine::Services {
     Tweens tweens;
     Touches touches;
     Physics physics;
+    Skeletons skeletons;
     FreeRemains freeRemains;
     Stage stage;
     SceneManager scenes;

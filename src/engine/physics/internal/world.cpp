@@ -49,6 +49,19 @@ void BodyState::moveObject() {
     object.setRotation(rotation);
 }
 
+bool BodyState::haltIfDiverged() const {
+    const bool isNear = native.GetPosition().Length() <= kMaxQuantity && b2IsValid(native.GetAngle());
+    if (isNear && native.GetLinearVelocity().IsValid() && b2IsValid(native.GetAngularVelocity())) return false;
+    native.SetTransform(world.units.metres(position), radians(rotation));
+    // A static body takes no velocity, not even to be rid of a spoilt one.
+    const bool isStatic = native.GetType() == b2_staticBody;
+    if (isStatic) native.SetType(b2_kinematicBody);
+    native.SetLinearVelocity(b2Vec2_zero);
+    native.SetAngularVelocity(0);
+    if (isStatic) native.SetType(b2_staticBody);
+    return true;
+}
+
 void BodyState::wake() const {
     native.SetAwake(true);
     for (b2ContactEdge* edge = native.GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
@@ -73,7 +86,13 @@ void World::followObjects() {
 void World::step() {
     followObjects();
     native.Step(static_cast<float>(kFrameSeconds), kVelocityIterations, kPositionIterations);
-    forEachBody(native, [](Body& body) { body.state().moveObject(); });
+    bool isSound = true;
+    forEachBody(native, [&](Body& body) {
+        if (body.state().haltIfDiverged()) isSound = false;
+        body.state().moveObject();
+    });
+    // The next step must not start from the impulses of one that went wrong.
+    native.SetWarmStarting(isSound);
 }
 
 void World::note(b2Contact& contact, CollisionPhase phase) {

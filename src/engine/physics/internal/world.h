@@ -22,6 +22,8 @@ struct BodyState {
 
     void followObject();
     void moveObject();
+    /// An impossible joint can drive the solver past what a float holds. The body then rests where it last was.
+    bool haltIfDiverged() const;
     /// Wakes the body and whatever rests on it.
     void wake() const;
 };
