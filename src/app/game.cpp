@@ -6,6 +6,7 @@
 #include "engine/core/event_loop.h"
 #include "engine/device/device.h"
 #include "engine/files/files.h"
+#include "figures/game/game_manager.h"
 #include "foundation/global_init.h"
 #include "foundation/helpers/identifiers.h"
 #include "foundation/log/overlays.h"
@@ -35,6 +36,7 @@ struct Game::Services {
     explicit Services(const ServiceSettings& service) : foundation(service) {}
 
     Foundation foundation;
+    figures::GameManager games;
     ui::Toolkit toolkit;
 };
 

@@ -68,8 +68,14 @@ TEST_F(ParticlesTest, WeightFieldsAndDragBendThePath) {
 }
 
 TEST_F(ParticlesTest, AParticleGrowsFadesAndGoes) {
-    Emitter& puff = newEmitter({.type = {.lifeTime = 9000, .scaleSpeed = 4, .scaleMax = 2, .alphaStart = 0,
-                                         .alphaMax = 0.6, .fadeInSpeed = 3, .fadeOutSpeed = -1, .fadeOutDelay = 500}});
+    Emitter& puff = newEmitter({.type = {.lifeTime = 9000,
+                                         .scaleSpeed = 4,
+                                         .scaleMax = 2,
+                                         .alphaStart = 0,
+                                         .alphaMax = 0.6,
+                                         .fadeInSpeed = 3,
+                                         .fadeOutSpeed = -1,
+                                         .fadeOutDelay = 500}});
     puff.burst();
     runFrames(45);
     EXPECT_EQ(layer.child(0).xScale(), 2);

@@ -199,7 +199,8 @@ private:
         switch (target.property) {
             case KeyedProperty::Rotation: return {setup[0] + numberField(key, "angle")};
             case KeyedProperty::Position: return {setup[0] + numberField(key, "x"), setup[1] + numberField(key, "y")};
-            case KeyedProperty::Scale: return {setup[0] * numberField(key, "x", 1), setup[1] * numberField(key, "y", 1)};
+            case KeyedProperty::Scale:
+                return {setup[0] * numberField(key, "x", 1), setup[1] * numberField(key, "y", 1)};
             case KeyedProperty::Attachment:
                 return {1.0 * readAttachmentChoice(key, "name", data_.slots[target.index]).value_or(-1)};
             case KeyedProperty::Color: break;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/event.h"
+#include "engine/display/display_object.h"
 #include "foundation/log/logger.h"
 
 namespace tolvo {
@@ -29,6 +29,10 @@ struct ActionParams {
     Step onExecute;
     /// The clean-up of those two.
     Step destroyFunc;
+
+    /// Set when a role queues the action: the role, and its game's context.
+    Handle<DisplayObject> role;
+    Handle<Owner> ctx;
 
     /// Keeps the action in the queue when a later one is queued. It is then interrupted as soon as it begins.
     bool mustHappen = false;

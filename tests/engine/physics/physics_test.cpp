@@ -16,9 +16,8 @@ BodyOptions shaped(Collider shape) {
 /// Notes an object's collisions as "+" for a beginning and "-" for an end.
 std::shared_ptr<std::string> recordContacts(DisplayObject& object) {
     auto record = std::make_shared<std::string>();
-    object.collision.listen(object, [record](const CollisionEvent& event) {
-        *record += event.phase == CollisionPhase::Began ? '+' : '-';
-    });
+    object.collision.listen(
+        object, [record](const CollisionEvent& event) { *record += event.phase == CollisionPhase::Began ? '+' : '-'; });
     return record;
 }
 
