@@ -1,33 +1,17 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/files/folders.h"
 #include "engine/texture/outline.h"
 #include "engine/texture/png.h"
+#include "tests/content/support/assets.h"
 
 namespace tolvo {
 namespace {
 
 constexpr const char* kColours[] = {"white", "red",       "tangerine", "orange", "yellow", "green",
                                     "blue",  "dark_blue", "violet",    "pink",   "black"};
-
-std::string pathOf(const std::string& asset) {
-    return Folders::standard().resources + "/assets/" + asset;
-}
-
-std::string bytesOf(const std::string& asset) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(pathOf(asset), std::ios::binary).rdbuf();
-    return bytes.str();
-}
-
-nlohmann::json jsonOf(const std::string& asset) {
-    return nlohmann::json::parse(bytesOf(asset));
-}
 
 std::string fileOf(const std::string& piece) {
     return piece.substr(0, piece.find('-')) + "/" + piece + ".png";

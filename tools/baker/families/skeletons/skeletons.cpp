@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "baker/core/baker.h"
-#include "baker/families/skeletons/skeleton_json.h"
+#include "baker/figures/skeleton_json.h"
 
 namespace tolvo::baker {
 namespace {

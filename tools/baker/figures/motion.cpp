@@ -1,4 +1,4 @@
-#include "baker/families/skeletons/motion.h"
+#include "baker/figures/motion.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "baker/families/skeletons/cutout.h"
+#include "baker/figures/cutout.h"
 
 #include <algorithm>
 #include <sstream>

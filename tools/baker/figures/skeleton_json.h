@@ -2,8 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "baker/families/skeletons/cutout.h"
-#include "baker/families/skeletons/motion.h"
+#include "baker/figures/cutout.h"
+#include "baker/figures/motion.h"
 
 namespace tolvo::baker {
 

@@ -1,4 +1,4 @@
-#include "baker/families/skeletons/skeleton_json.h"
+#include "baker/figures/skeleton_json.h"
 
 #include <nlohmann/json.hpp>
 
