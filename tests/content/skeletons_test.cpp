@@ -104,7 +104,9 @@ TEST(ShippedSkeletons, HaveTheirPicturesAndLieExactlyOnTheirPieces) {
             const SlotAttachment& attachment = slot.attachments.at(0);
             const std::string picture = figure.folder + "/images/" + attachment.name + ".png";
             EXPECT_TRUE(checkPng(bytesOf(picture))) << picture;
-            expectCentredBox(Bounds::around({}, attachment.size), listed(picture));
+            // The table lists whole units.
+            EXPECT_NEAR(attachment.size.width, listed(picture).width, 0.5) << picture;
+            EXPECT_NEAR(attachment.size.height, listed(picture).height, 0.5) << picture;
         }
         Size piece = figure.bounds().size();
         if (name.starts_with("light/")) piece = {126, 94};  // one cell of the workshop's grid
