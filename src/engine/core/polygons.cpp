@@ -5,6 +5,12 @@
 
 namespace tolvo {
 
+Bounds boundsOf(std::span<const Vec2> points) {
+    Bounds bounds = Bounds::none();
+    for (const Vec2 point : points) bounds.include(point);
+    return bounds;
+}
+
 double signedArea(std::span<const Vec2> outline) {
     double twice = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) twice += cross(outline[i], outline[(i + 1) % outline.size()]);

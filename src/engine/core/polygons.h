@@ -7,6 +7,9 @@
 
 namespace tolvo {
 
+/// None for no points.
+Bounds boundsOf(std::span<const Vec2> points);
+
 /// Positive for an outline that runs clockwise on screen.
 double signedArea(std::span<const Vec2> outline);
 

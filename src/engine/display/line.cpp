@@ -18,6 +18,10 @@ void Line::setSize(Size) {
     throwError("the size of the line \"{}\" follows from its points", name);
 }
 
+Bounds Line::localBounds() const {
+    return boundsOf(points_);
+}
+
 Bounds Line::boundsIn(const Matrix& toSpace) const {
     // The stroke widens a segment, but does not lengthen it.
     Bounds bounds = Bounds::none();

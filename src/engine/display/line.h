@@ -19,7 +19,7 @@ public:
 
     Size size() const override { return localBounds().size(); }
     void setSize(Size size) override;
-    Bounds localBounds() const override { return boundsOf(points_); }
+    Bounds localBounds() const override;
     Bounds boundsIn(const Matrix& toSpace) const override;
     bool covers(Vec2 local) const override;
     void draw(Painter& painter) const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/polygons.h"
 #include "engine/render/painter.h"
 
 namespace tolvo {
@@ -24,6 +25,7 @@ Size MeshData::fillSize() const {
 
 Mesh::Mesh(MeshData data)
     : Shape(boundsOf(data.vertices).size()), data_(std::move(data)), box_(boundsOf(data_.vertices)) {
+    require(!data_.vertices.empty(), "a mesh needs vertices");
     if (data_.indices.empty()) {
         data_.indices.resize(data_.vertices.size());
         std::iota(data_.indices.begin(), data_.indices.end(), 0);

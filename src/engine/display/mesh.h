@@ -21,7 +21,7 @@ struct MeshData {
 /// it was made with.
 class Mesh : public Shape {
 public:
-    /// Throws when the lists do not agree.
+    /// Throws when there are no vertices, or the lists do not agree.
     explicit Mesh(MeshData data);
 
     /// The position at which a centred mesh has its vertices where they were given.

@@ -9,7 +9,9 @@ PolygonShape::PolygonShape(std::vector<Vec2> points)
     : Shape(boundsOf(points).size()),
       points_(std::move(points)),
       triangles_(cutIntoTriangles(points_)),
-      box_(boundsOf(points_)) {}
+      box_(boundsOf(points_)) {
+    require(!points_.empty(), "a polygon needs points");
+}
 
 bool PolygonShape::covers(Vec2 local) const {
     return encloses(points_, fitting(box_).inverse().apply(local));

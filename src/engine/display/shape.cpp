@@ -67,11 +67,4 @@ void Circle::draw(Painter& painter) const {
     painter.drawOutline(*this, roundedOutline(localBounds(), {width() / 2, height() / 2}, painter.scale()));
 }
 
-Bounds boundsOf(std::span<const Vec2> points) {
-    if (points.empty()) return {};
-    Bounds bounds = Bounds::none();
-    for (const Vec2 point : points) bounds.include(point);
-    return bounds;
-}
-
 }  // namespace tolvo

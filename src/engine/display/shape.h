@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/core/color.h"
 #include "engine/display/display_object.h"
 #include "engine/texture/image_sheet.h"
@@ -67,8 +65,5 @@ public:
     bool covers(Vec2 local) const override;
     void draw(Painter& painter) const override;
 };
-
-/// The box around some points; empty at the origin for none.
-Bounds boundsOf(std::span<const Vec2> points);
 
 }  // namespace tolvo

@@ -18,7 +18,7 @@ void collectLeaves(DisplayObject& object, Vec2 inParent, double parentAlpha, std
     const Matrix transform = object.transform();
     if (transform.determinant() == 0) return;
     const Vec2 local = transform.inverse().apply(inParent);
-    if (!object.covers(local)) return;
+    if (!object.isTouchedAt(local)) return;
 
     // A hit-testable group takes touches through its children, however transparent it is itself.
     const double alpha = object.isHitTestable ? 1 : parentAlpha * object.alpha();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/polygons.h"
 #include "engine/display/group.h"
 #include "engine/display/mask.h"
 #include "engine/display/mesh.h"
@@ -242,7 +243,6 @@ void Painter::fillBox(const Shape& shape, const Bounds& box) {
     if (!source) return;
 
     // Upright edges stay crisp, so that tiles meet without a seam.
-    const bool isWholePicture = source->view && shape.fill.region == kWhole && !state_.effect;
     const bool isHairline = std::min(pixels.width(), pixels.height()) < 1;
     if ((!source->view || source->view->hasHardEdges) && (!isUpright() || isHairline)) {
         fillOutline(shape, *source, cornersOf(box), {});
@@ -250,7 +250,9 @@ void Painter::fillBox(const Shape& shape, const Bounds& box) {
     }
 
     // Transparent margins cost as much to draw as the rest.
-    const Bounds part = isWholePicture ? source->view->inked : kWhole;
+    const bool ignoresTransparency = !state_.effect && (state_.blend == kBlendNormal || state_.blend == kBlendAdd);
+    const Bounds part =
+        source->view && shape.fill.region == kWhole && ignoresTransparency ? source->view->inked : kWhole;
     const Matrix toPixels = state_.toPixels * onto(box);
     const tessellation::Ink ink = beginFill(shape, *source, part == kWhole ? pixels : toPixels.apply(part), true);
     for (const Vec2 corner : cornersOf(part)) list_.addVertex(toPixels.apply(corner), ink.region.at(corner), ink.color);

@@ -13,6 +13,7 @@ namespace {
 /// VARYING is `out` in the vertex shader and `in` in the fragment shader.
 constexpr const char* kDeclarations = R"(
 precision highp float;
+precision highp sampler2D;
 VARYING vec2 vUv;
 VARYING vec4 vColor;
 #if MASKS

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/polygons.h"
 #include "engine/display/mesh.h"
 #include "engine/texture/outline.h"
 #include "foundation/config/screen_metrics.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/error.h"
-#include "engine/display/shape.h"
+#include "engine/core/polygons.h"
 #include "foundation/geometry/ear_clipping.h"
 #include "foundation/geometry/util.h"
 #include "foundation/log/logger.h"

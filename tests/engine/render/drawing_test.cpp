@@ -1,0 +1,259 @@
+#include "tests/engine/render/window_test.h"
+
+namespace tolvo {
+namespace {
+
+using namespace display;
+using Drawing = WindowTest;
+
+/// The white that a part of a black window holds, in pixels.
+double inkIn(const Bitmap& shot, const Bounds& area) {
+    double sum = 0;
+    for (int y = static_cast<int>(area.yMin); y < area.yMax; ++y) {
+        for (int x = static_cast<int>(area.xMin); x < area.xMax; ++x) sum += shot.at(x, y).r / 255.0;
+    }
+    return sum;
+}
+
+TEST_F(Drawing, LaterObjectsCoverEarlierOnesAndAlphaMultipliesDown) {
+    addRect(page, {50, 50}, {100, 100}, kRed);
+    Group& faded = newGroup(page);
+    faded.setAlpha(0.5);
+    addRect(faded, {75, 50}, {50, 100}, kBlue.withAlpha(0.5));
+    addRect(page, {50, 50}, {100, 100}, kGreen).isVisible = false;
+    addPicture(writePicture("white.png", {4, 4, kWhitePixel}), {150, 50}, {20, 20}).fillColor = {1, 0.5, 0, 0.5};
+
+    const Bitmap shot = graphics().screenshot();
+    EXPECT_EQ(shot.at(49, 99), kRedPixel);
+    EXPECT_EQ(shot.at(49, 100), kBlackPixel);
+    EXPECT_THAT(shot.at(50, 50), looksLike({191, 0, 64, 255}));
+    EXPECT_THAT(shot.at(150, 50), looksLike({128, 64, 0, 255}));
+}
+
+TEST_F(Drawing, ShapesCoverTheirTrueAreaWithSmoothEdges) {
+    const double pi = std::numbers::pi;
+    newCircle(page, {50.3, 50}, 30);
+    newRoundedRect(page, {150, 50}, {80, 60}, 20);
+    newRect(page, {250, 50}, {50, 40}).rotate(20);
+    newPolygon(page, {350, 50}, {{0, 0}, {0, 60}, {30, 20}, {60, 60}, {60, 0}});
+    Rect& frame = addRect(page, {450, 50}, {60, 60}, kTransparent);
+    frame.strokeWidth = 4;
+    newLine(page, {510, 20}, {590, 80}).strokeWidth = 0.05;
+
+    const Bitmap shot = graphics().screenshot();
+    const double areas[] = {pi * 900, 4800 - (4 - pi) * 400, 2000, 2400, 960, 100};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(inkIn(shot, {i * 100.0, 0, i * 100.0 + 100, 100}), areas[i], areas[i] / 100 + 1) << "shape " << i;
+    }
+    EXPECT_THAT(shot.at(80, 50), looksLike({70, 70, 70, 255}, 25));
+    EXPECT_EQ(shot.at(350, 70), kBlackPixel) << "the polygon's notch";
+    EXPECT_EQ(shot.at(418, 18), kWhitePixel) << "the stroke's corner";
+}
+
+TEST_F(Drawing, PicturesFramesFillsAndMeshesShowTheRightTexels) {
+    const FilePath file = writePicture("quarters.png", quarters(16));
+    addPicture(file, {8, 8}, {16, 16});
+    newImageRect(page, ImageSheet::grid(file, {50, 50}, 4, {100, 100}), 2, {40, 40}).setPosition({120, 20});
+    newCircle(page, {220, 20}, 20).setFill(file);
+    Mesh& mesh = newMesh(page, {.vertices = {{300, 0}, {340, 0}, {300, 40}}, .uvs = {{1, 0}, {1, 0.2}, {0.8, 0}}});
+    mesh.setFill(file);
+    mesh.setPosition(mesh.vertexOffset());
+    mesh.setVertex(1, {400, 0});
+
+    const Bitmap shot = graphics().screenshot();
+    EXPECT_EQ(paintBitmap(16, 16, [&](int x, int y) { return shot.at(x, y); }).pixels, quarters(16).pixels);
+    for (const int x : {100, 139}) {
+        for (const int y : {0, 39}) EXPECT_EQ(shot.at(x, y), kBluePixel) << "a frame's neighbours stay out";
+    }
+    EXPECT_EQ(shot.at(228, 12), kGreenPixel);
+    EXPECT_EQ(shot.at(238, 2), kBlackPixel);
+    EXPECT_EQ(shot.at(301, 35), kGreenPixel);
+    EXPECT_EQ(shot.at(380, 2), kGreenPixel);
+}
+
+TEST_F(Drawing, MinifiedPicturesAverageTheirPixelsWithoutAHalo) {
+    // The green of the transparent pixels must not show, and one stripe in eight must not be skipped.
+    const auto stripes = [](int x, int) { return x % 8 == 0 ? kRedPixel : Pixel{0, 255, 0, 0}; };
+    addPicture(writePicture("stripes.png", paintBitmap(256, 256, stripes)), {50, 50}, {22, 22});
+
+    const Bitmap shot = graphics().screenshot();
+    for (int x = 40; x < 60; ++x) EXPECT_THAT(shot.at(x, 50), looksLike({32, 0, 0, 255}));
+}
+
+TEST_F(Drawing, NestedContainersClipUprightOrTurned) {
+    Container& outer = newContainer(page, {100, 100});
+    outer.setPosition({100, 100});
+    Container& inner = newContainer(outer, {100, 100});
+    inner.setPosition({50, 50});
+    addRect(inner, {}, {400, 400}, kRed);
+    addRect(page, {20, 20}, {10, 10}, kBlue);
+
+    Bitmap shot = graphics().screenshot();
+    EXPECT_EQ(inkIn(shot, {0, 0, 300, 300}), 50 * 50);
+    EXPECT_EQ(shot.at(100, 149), kRedPixel);
+    EXPECT_EQ(shot.at(20, 20), kBluePixel) << "what comes after a container is not clipped";
+
+    outer.rotate(30);
+    inner.rotate(45);
+    shot = graphics().screenshot();
+    EXPECT_NEAR(inkIn(shot, {0, 0, 300, 300}), 50 * 50, 25);
+    EXPECT_EQ(shot.at(110, 140), kRedPixel);
+    EXPECT_EQ(shot.at(145, 105), kBlackPixel);
+}
+
+TEST_F(Drawing, MasksMultiplyMoveWithTheirObjectAndStopTouches) {
+    const auto halves = [](int x, int) { return x < 10 ? kWhitePixel : kBlackPixel; };
+    const FilePath leftHalf = writePicture("left.png", paintBitmap(20, 20, halves));
+    Group& group = newGroup(page);
+    group.setPosition({100, 100});
+    group.setMask(Mask(leftHalf, {100, 100}));
+    Rect& rect = addRect(group, {}, {180, 180}, kRed);
+    rect.setMask(Mask(leftHalf, {160, 160})).rotation = 90;
+
+    const Bitmap shot = graphics().screenshot();
+    EXPECT_EQ(shot.at(75, 75), kRedPixel);
+    EXPECT_EQ(shot.at(125, 75), kBlackPixel);
+    EXPECT_EQ(shot.at(75, 125), kBlackPixel);
+    EXPECT_EQ(shot.at(45, 75), kBlackPixel) << "beyond the mask";
+
+    int taps = 0;
+    rect.tap.listen(rect, [&](const TapEvent&) { return ++taps > 0; });
+    for (const Vec2 at : {Vec2{75, 75}, {125, 75}, {75, 125}}) sim::tap(page.localToContent(at));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Drawing, BlendModesCombineWithWhatIsBeneath) {
+    const struct {
+        BlendMode mode;
+        Pixel expected;
+    } cases[] = {
+        {BlendMode::named("add").value(), {255, 153, 128, 255}},
+        {BlendMode::named("multiply").value(), {64, 13, 0, 255}},
+        {BlendMode::named("screen").value(), {191, 140, 128, 255}},
+        {{BlendFactor::OneMinusDstColor, BlendFactor::Zero}, {64, 13, 0, 255}},
+    };
+    for (const auto& [mode, expected] : cases) {
+        addRect(page, {}, {20, 20}, {0.5, 0.5, 0.5});
+        Group& group = newGroup(page);
+        group.blendMode = mode;
+        addRect(group, {}, {20, 20}, {0.5, 0.1, 0});
+        EXPECT_THAT(graphics().screenshot().at(5, 5), looksLike(expected));
+    }
+}
+
+TEST_F(Drawing, AnEffectSeesItsOwnCoordinatesParametersAndTheTime) {
+    graphics().defineEffect({.name = "probe", .parameters = {{"blue", 0.2, 0, 0.5}}, .fragmentKernel = R"(
+        vec4 fragmentKernel(vec2 uv) { return vec4(uv.x, time * paint(vec2(2.0, -1.0)).g, params.x, 1.0); })"});
+    const FilePath file = writePicture("quarters.png", quarters(8));
+    addPicture(file, {50, 50}, {100, 100}).setEffect("filter.custom.probe");
+    addPicture(file, {150, 50}, {100, 100}).setEffect("filter.custom.probe").set("blue", 9);
+    sim::waitMs(500);
+
+    const Bitmap shot = graphics().screenshot();
+    EXPECT_THAT(shot.at(25, 50), looksLike({65, 128, 51, 255}));
+    EXPECT_THAT(shot.at(175, 50), looksLike({193, 128, 128, 255}));
+    EXPECT_EQ(graphics().drawCalls(), 1);
+    EXPECT_THROW(page.setEffect("filter.custom.unknown"), Error);
+    EXPECT_THROW(page.child(0).effect()->set("red", 1), Error);
+}
+
+TEST_F(Drawing, AnEffectThatDoesNotCompileFailsOnceAndSparesTheRest) {
+    graphics().defineEffect({.name = "broken", .fragmentKernel = "nonsense"});
+    addRect(page, {}, {20, 20}, kGreen).setEffect("filter.custom.broken");
+    addRect(page, {50, 50}, {20, 20}, kRed);
+
+    EXPECT_THAT([] { graphics().drawFrame(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("broken")));
+    EXPECT_EQ(graphics().screenshot().at(50, 50), kRedPixel);
+}
+
+TEST_F(Drawing, TheGaussianBlurSpreadsEachAxisByItsOwnSize) {
+    Effect& blur = addPicture(writePicture("quarters.png", quarters(64)), {32, 32}, {64, 64}).setEffect(kGaussianBlur);
+    blur.set("horizontalSize", 24).set("verticalSize", 0);
+
+    const Bitmap shot = graphics().screenshot();
+    EXPECT_THAT(shot.at(26, 31), looksLike({186, 69, 0, 255}, 14));
+    EXPECT_THAT(shot.at(15, 31), looksLike(kRedPixel));
+}
+
+TEST_F(Drawing, TextIsMeasuredAtOnceAndSetAfreshWhenItGrows) {
+    Text& text = newText(page, "I", {200, 200}, 20);
+    const Size small = text.size();
+    EXPECT_NEAR(small.height, 25, 1);
+    graphics().drawFrame();
+    text.setScale(10);
+
+    const Bitmap shot = graphics().screenshot();
+    int solid = 0;
+    int partial = 0;
+    for (int x = 100; x < 300; ++x) {
+        solid += shot.at(x, 200).r == 255 ? 1 : 0;
+        partial += shot.at(x, 200).r % 255 != 0 ? 1 : 0;
+    }
+    EXPECT_GT(solid, 15);
+    EXPECT_LE(partial, 2) << "the stem's edges are a pixel wide";
+
+    text.setText("II\nI");
+    EXPECT_DOUBLE_EQ(text.width(), 2 * small.width);
+    EXPECT_DOUBLE_EQ(text.height(), 2 * small.height);
+}
+
+TEST_F(Drawing, TextWrapsBetweenWordsAndAligns) {
+    const Size word = newText(page, "wheel", {-500, 0}, 40).size();
+    const Text& text = newText(
+        page,
+        {.text = "wheel wheel é\xff", .position = {200, 100}, .width = 1.9 * word.width, .align = TextAlign::Right});
+    EXPECT_DOUBLE_EQ(text.height(), 2 * word.height);
+
+    const Bitmap shot = graphics().screenshot();
+    EXPECT_EQ(inkIn(shot, {0, 0, 190, 100}), 0);
+    EXPECT_GT(inkIn(shot, {200, 0, 400, 100}), 300);
+}
+
+TEST_F(Drawing, AHundredDifferentPicturesTextsAndShapesShareOneDrawCall) {
+    const auto colorOf = [](int i) { return Pixel{static_cast<std::uint8_t>(2 * i), 99, 0, 255}; };
+    const auto placeOf = [](int i) { return Vec2{i % 10 * 130 + 65.0, (i - i % 10) * 10 + 50.0}; };
+    for (int i = 0; i < 100; ++i) {
+        Container& cell = newContainer(page, {130, 100});
+        cell.setPosition(placeOf(i));
+        newRoundedRect(cell, {}, {110, 90}, 10);
+        newImageRect(cell, writePicture(fmt::format("{}.png", i), {90 + i, 100, colorOf(i)}), {80, 80});
+        newText(cell, std::to_string(i), {}, 20);
+    }
+    addRect(page, {-200, 0}, {100, 100}, kRed).blendMode = kBlendAdd;
+
+    const Bitmap shot = graphics().screenshot();
+    EXPECT_EQ(graphics().drawCalls(), 1);
+    for (int i = 0; i < 100; ++i) {
+        const Vec2 corner = placeOf(i) + Vec2{-40, 39};
+        EXPECT_EQ(shot.at(static_cast<int>(corner.x), static_cast<int>(corner.y)), colorOf(i));
+    }
+}
+
+TEST_F(Drawing, LargeLayersBlendUnlessTheyAreOpaque) {
+    const auto ground = [](int, int y) { return y < 400 ? kClearPixel : kGreenPixel; };
+    addPicture(writePicture("sky.png", {600, 600, kBluePixel}), {400, 400}, {800, 800});
+    addPicture(writePicture("ground.png", paintBitmap(800, 800, ground)), {400, 400}, {800, 800});
+    addRect(page, {400, 400}, {800, 800}, kRed).setAlpha(0.5);
+
+    const Bitmap shot = graphics().screenshot();
+    EXPECT_THAT(shot.at(0, 399), looksLike({128, 0, 128, 255}));
+    EXPECT_THAT(shot.at(799, 400), looksLike({128, 128, 0, 255}));
+}
+
+TEST_F(Drawing, AWindowOfAnotherShapeGetsBars) {
+    options.windowSize = {600, 300};
+    restartEngine();
+    stage().background = kBlue;
+    addRect(stage(), {-798, 0}, {2000, 2000}, kRed);
+
+    const Bitmap shot = graphics().screenshot();
+    EXPECT_EQ(shot.at(99, 10), kBlackPixel);
+    EXPECT_EQ(shot.at(100, 10), kRedPixel);
+    EXPECT_EQ(shot.at(499, 290), kBluePixel);
+    EXPECT_EQ(shot.at(500, 290), kBlackPixel);
+    EXPECT_EQ(graphics().windowToCanvas({100, 0}), (Vec2{-798, 0}));
+    EXPECT_EQ(graphics().windowToCanvas({300, 300}), (Vec2{1024, 2732}));
+}
+
+}  // namespace
+}  // namespace tolvo

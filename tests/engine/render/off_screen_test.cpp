@@ -1,0 +1,88 @@
+#include "engine/texture/png.h"
+#include "tests/engine/render/window_test.h"
+
+namespace tolvo {
+namespace {
+
+using namespace display;
+using OffScreen = WindowTest;
+
+TEST_F(OffScreen, ACaptureShowsOneObjectAloneWithStraightAlphaWhereverItIs) {
+    addRect(stage(), {}, {20000, 20000}, kGreen);
+    Container& clipping = newContainer(stage(), {10, 10});
+    clipping.setAlpha(0.1);
+    clipping.setScale(2);
+    Group& car = newGroup(clipping);
+    car.setPosition({-3000, 0});
+    addRect(car, {}, {50, 30}, kWhite).isVisible = false;
+    addRect(car, {0, -5}, {20, 10}, {1, 0.5, 0, 0.5});
+
+    const FilePath file{"car.png", BaseDir::Pictures};
+    ASSERT_TRUE(save(car, file));
+    const Bitmap saved = readPng(file);
+    ASSERT_EQ(std::pair(saved.width, saved.height), std::pair(100, 60));
+    EXPECT_THAT(saved.at(30, 10), looksLike({255, 128, 0, 128}));
+    EXPECT_EQ(saved.at(29, 10), kClearPixel);
+    EXPECT_EQ(saved.at(50, 30), kClearPixel);
+    EXPECT_FALSE(save(car, {"no/such/folder.png", BaseDir::Documents}));
+}
+
+TEST_F(OffScreen, CapturesFollowTheDevicesPixelsAndBecomePictures) {
+    options.device.pixels = options.device.pixels * 0.5;
+    restartEngine();
+    stage().background = kBlue;
+    const Rect& rect = addRect(stage(), {}, {200, 100}, kRed);
+
+    EXPECT_EQ(capturePixels(rect).width, 100);
+    EXPECT_EQ(capture(stage(), rect).size(), rect.size());
+    const Bitmap part = capturePixels(captureBounds(stage(), {0, 0, 200, 100}));
+    EXPECT_EQ(part.at(49, 24), kRedPixel);
+    EXPECT_EQ(part.at(50, 25), kBluePixel);
+    EXPECT_EQ(capturePixels(newGroup(stage())).pixels, std::vector{kClearPixel});
+}
+
+TEST_F(OffScreen, ASnapshotGathersPaintAndErasingClearsItsAlpha) {
+    Snapshot& snapshot = newSnapshot(stage(), {200, 200});
+    snapshot.setCanvasMode(CanvasMode::Discard);
+    const Handle<Rect> stroke = addRect(snapshot.canvas(), {0, -50}, {400, 100}, kRed);
+    EXPECT_EQ(capturePixels(snapshot).at(100, 50), kClearPixel);
+    snapshot.invalidateCanvas();
+    EXPECT_FALSE(stroke);
+
+    newCircle(snapshot.canvas(), {-50, -50}, 20).blendMode = kBlendErase;
+    addRect(snapshot.canvas(), {50, -50}, {40, 40}, kWhite.withAlpha(0.5)).blendMode = kBlendErase;
+    snapshot.invalidateCanvas();
+
+    const Bitmap picture = capturePixels(snapshot);
+    EXPECT_EQ(picture.at(100, 50), kRedPixel);
+    EXPECT_EQ(picture.at(100, 150), kClearPixel);
+    EXPECT_EQ(picture.at(50, 50), kClearPixel);
+    EXPECT_THAT(picture.at(150, 50), looksLike({255, 0, 0, 128}));
+
+    const Handle<Rect> waiting = addRect(snapshot.canvas(), {}, {1, 1}, kRed);
+    snapshot.removeSelf();
+    EXPECT_FALSE(waiting);
+}
+
+TEST_F(OffScreen, CanvasesTakeRefreshesInCallOrderAndRedrawTheirCache) {
+    const Size size{100, 100};
+    const auto stroke = newCanvasTexture(size);
+    const auto committed = newCanvasTexture(size);
+    Rect& dab = addRect(stage(), {-25, 0}, {50, 100}, kBlue);
+    stroke->draw(dab);
+    stroke->invalidateCanvas();
+    newImageRect(committed->canvas(), stroke, size);
+    committed->invalidateCanvas();
+    dab.setX(25);
+    stroke->invalidateCache();
+
+    const Picture& view = newImageRect(stage(), committed, size);
+    EXPECT_EQ(capturePixels(view).at(25, 50), kBluePixel);
+    EXPECT_EQ(capturePixels(view).at(75, 50), kClearPixel);
+    committed->invalidateCache();
+    EXPECT_EQ(capturePixels(view).at(25, 50), kClearPixel);
+    EXPECT_EQ(capturePixels(view).at(75, 50), kBluePixel);
+}
+
+}  // namespace
+}  // namespace tolvo
