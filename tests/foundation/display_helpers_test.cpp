@@ -80,8 +80,11 @@ TEST_F(DisplayHelpersTest, ADottedLineIsCutDownWithoutMovingItsDashes) {
     EXPECT_THAT(plain.position(), IsAt(Vec2{50, 0}));
     EXPECT_THAT(plain.child(5).localToContent(), IsAt(Vec2{90, 0}));
 
-    auto& line = stage().add<VariableDottedLine>(DottedLineOptions{.from = {500, 0}, .to = {500, 100}, .dash = 10, .gap = 8});
-    const auto showsAt = [](double y) { return !objectsUnder({500, y}).empty() && objectsUnder({500, y})[0]->isVisible; };
+    auto& line =
+        stage().add<VariableDottedLine>(DottedLineOptions{.from = {500, 0}, .to = {500, 100}, .dash = 10, .gap = 8});
+    const auto showsAt = [](double y) {
+        return !objectsUnder({500, y}).empty() && objectsUnder({500, y})[0]->isVisible;
+    };
     EXPECT_TRUE(showsAt(5));
     line.shrink(0.5);
     EXPECT_FALSE(showsAt(5));
@@ -90,7 +93,8 @@ TEST_F(DisplayHelpersTest, ADottedLineIsCutDownWithoutMovingItsDashes) {
 }
 
 struct ImageServiceTest : FoundationTest {
-    ImageServiceTest() : FoundationTest([](EngineOptions& options) { options.folders.resources = options.folders.caches; }) {
+    ImageServiceTest()
+        : FoundationTest([](EngineOptions& options) { options.folders.resources = options.folders.caches; }) {
         for (const char* name : {"listed", "unlisted", "sheet"}) {
             home.plant(fmt::format("caches/assets/{}.png", name), encodePng(Bitmap(8, 4, {255, 0, 0, 255})));
         }

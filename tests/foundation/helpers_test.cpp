@@ -5,6 +5,7 @@
 #include "foundation/graphics/mod_color.h"
 #include "foundation/helpers/body_helpers.h"
 #include "foundation/helpers/boxes.h"
+#include "foundation/helpers/lists.h"
 #include "foundation/helpers/numbers.h"
 #include "foundation/helpers/points.h"
 #include "foundation/utils/object_pool.h"
@@ -19,7 +20,8 @@ namespace {
 using testing::FieldsAre;
 
 TEST(Helpers, AnglesFoldAndTurnClockwise) {
-    const std::pair<double, double> folds[] = {{180, 180}, {-180, -180}, {360, 0}, {-190, 170}, {190, -170}, {-540, -180}};
+    const std::pair<double, double> folds[] = {{180, 180},  {-180, -180}, {360, 0},
+                                               {-190, 170}, {190, -170},  {-540, -180}};
     for (const auto& [angle, folded] : folds) EXPECT_EQ(angleTranslate(angle), folded) << angle;
     EXPECT_DOUBLE_EQ(angleOf({1, 1}, {1, 5}), 90);
     EXPECT_DOUBLE_EQ(*getAngle({0, 0}, {1, 1}), -135);
@@ -53,11 +55,18 @@ TEST(Helpers, ColoursArePaddedAndChecked) {
     EXPECT_THROW(fromRGB(0, 256, 0), Error);
 }
 
+TEST(Helpers, TagsAreListedByNumberAndMatchesDoNotOverlap) {
+    EXPECT_THAT(getTagArray({{"DEFAULT", 0}, {"STAR", 2}, {"NUMBER_OF_TAGS", 3}}),
+                testing::ElementsAre(testing::Pair(2, "star"), testing::Pair(3, "default")));
+    EXPECT_EQ(numOfPatternMatch("aaaaa", "aa"), 2);
+    EXPECT_EQ(numOfPatternMatch("a", ""), 0);
+}
+
 TEST_F(FoundationTest, TheCentreOfMassLeansToTheHeavierBody) {
     physics().start();
     const Body* bodies[] = {&physics().addBody(display::newRect(stage(), {0, 0}, {300, 100})),
                             &physics().addBody(display::newRect(stage(), {400, 0}, {100, 100}))};
-    EXPECT_NEAR(getMassCenter(bodies).x, 400 * bodies[1]->mass() / (bodies[0]->mass() + bodies[1]->mass()), 1e-3);
+    EXPECT_NEAR(getMassCenter(bodies).x, 100, 1e-3);
     EXPECT_THROW(getMassCenter({}), Error);
 }
 

@@ -52,7 +52,8 @@ TEST_F(RegistriesTest, WorkEndsWithTheRegistrysOwnerOrWithItsSubject) {
 
     timerMgr.setInterval(object, 10, noting("owner gone"));
     transMgr.add(object, {.time = 50, .x = 1, .onComplete = noting("tween")});
-    signals.registerHandler("go", [&](const SignalData&) { heard.emplace_back("signal"); }, object);
+    signals.registerHandler(
+        "go", [&](const SignalData&) { heard.emplace_back("signal"); }, object);
     actions.setNextAction(kSysDelay, {.time = 10, .onAfter = noting("action")});
     owner.removeSelf();
     signals.emit("go");
@@ -63,7 +64,8 @@ TEST_F(RegistriesTest, WorkEndsWithTheRegistrysOwnerOrWithItsSubject) {
 
 TEST_F(RegistriesTest, APeriodicCheckActsOnce) {
     int asked = 0;
-    timerMgr.peroidCheck(50, [&] { return ++asked >= 3; }, noting("done"));
+    timerMgr.peroidCheck(
+        50, [&] { return ++asked >= 3; }, noting("done"));
     sim::waitMs(500);
     EXPECT_EQ(asked, 3);
     EXPECT_THAT(heard, ElementsAre("done"));
@@ -129,7 +131,9 @@ TEST_F(RegistriesTest, OfDelaysThatStopEachOtherOnlyTheLastCallsBack) {
 }
 
 TEST_F(RegistriesTest, AnActionInterruptedFromItsOwnCallbackDoesNotEndTheNext) {
-    const auto again = [&] { actions.setNextAction(kSysDelay, {.time = 100, .onAfter = noting("next")}, kStopSysDelay); };
+    const auto again = [&] {
+        actions.setNextAction(kSysDelay, {.time = 100, .onAfter = noting("next")}, kStopSysDelay);
+    };
     actions.setNextAction(kSysDelay, {.time = 100, .onAfter = again});
     sim::waitMs(150);
     EXPECT_EQ(actions.size(), 1);

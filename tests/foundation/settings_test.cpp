@@ -45,7 +45,10 @@ TEST_F(SettingsTest, TheServiceComesFromTheDeploymentAndItsSecretsStayOutOfTheLo
     EXPECT_EQ(APP().config.network.upload, "");
     options.device.isSimulator = true;
     const std::string console = consoleDuring([&] {
-        restartFoundation({.baseURL = "https://cars.test/", .apiKey = "secret-1", .digestPrefix = "secret-2", .securityKey = "secret-3"});
+        restartFoundation({.baseURL = "https://cars.test/",
+                           .apiKey = "secret-1",
+                           .digestPrefix = "secret-2",
+                           .securityKey = "secret-3"});
     });
     EXPECT_THAT(console, testing::Not(testing::HasSubstr("secret")));
     EXPECT_EQ(APP().config.network.json, "https://cars.test/api/kesi_tolvo_v1/json_file");

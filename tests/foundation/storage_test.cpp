@@ -131,7 +131,8 @@ TEST_F(StorageTest, ArchivesAnswerLaterAndRefuseToLeaveTheirFolder) {
     const auto onExtracted = [&](const std::vector<std::string>& names) { heard.push_back(names.at(0)); };
     zip_util::compress(stage(), {document("car.zip"), {document("car.json")}}, [&] { heard.emplace_back("packed"); });
     zip_util::uncompress(stage(), {document("car.zip"), document("out")}, onExtracted);
-    zip_util::uncompress(stage(), {document("evil.zip"), document("out")}, onExtracted, [&] { heard.emplace_back("refused"); });
+    zip_util::uncompress(stage(), {document("evil.zip"), document("out")}, onExtracted,
+                         [&] { heard.emplace_back("refused"); });
     EXPECT_TRUE(heard.empty());
 
     sim::runFrames(1);

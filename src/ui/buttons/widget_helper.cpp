@@ -21,10 +21,6 @@ constexpr double kHandleX = 0.4;
 constexpr double kHandleParkedY = -0.5;
 constexpr double kHandleShownY = 0.15;
 
-double handleY(const ButtonView& handle, double share) {
-    return screen().T + share * handle.height();
-}
-
 }  // namespace
 
 void releaseAnimate(TransitionManager& transMgr, DisplayObject& target, Callback callback, double peakScale,
@@ -48,10 +44,10 @@ void releaseAnimate(TransitionManager& transMgr, DisplayObject& target, Callback
 
 void HiddenTrigger::hide() const {
     if (!panel || !trigger) return;
-    const auto bringHandle = [handle = trigger, registry = transMgr.get()] {
+    const auto bringHandle = [handle = trigger, y = initY, registry = transMgr.get()] {
         if (!handle) return;
         objectTransIn(*handle, {.transMgr = registry,
-                                .y = handleY(*handle, kHandleShownY),
+                                .y = y,
                                 .onStart = [handle] { handle->stopReceiveTouchEvent = true; },
                                 .onComplete = [handle] { handle->stopReceiveTouchEvent = false; }});
     };
@@ -66,19 +62,19 @@ void HiddenTrigger::show() const {
         };
     };
     const Slide slideIn{.transMgr = transMgr.get(), .x = shown.x, .y = shown.y, .onComplete = muting(false)};
-    objectTransOut(*trigger, {.transMgr = transMgr.get(),
-                              .y = handleY(*trigger, kHandleParkedY),
-                              .onStart = muting(true),
-                              .onComplete = [group = panel, slideIn] {
-                                  if (group && !objectTransIn(*group, slideIn)) slideIn.onComplete();
-                              }});
+    objectTransOut(
+        *trigger,
+        {.transMgr = transMgr.get(), .y = hideY, .onStart = muting(true), .onComplete = [group = panel, slideIn] {
+             if (group && !objectTransIn(*group, slideIn)) slideIn.onComplete();
+         }});
 }
 
 HiddenTrigger addLeftTopHiddenTrigger(TransitionManager& transMgr, Group& parent, Group& panel, Vec2 shown, Vec2 hidden,
                                       ButtonType type) {
     ButtonView& handle = newButton(parent, {.type = type, .defaultImage = image("/scene/common/ui1-shou.png")});
-    handle.setPosition({screen().L + kHandleX * handle.width(), handleY(handle, kHandleParkedY)});
-    HiddenTrigger control{handle, panel, transMgr, shown, hidden};
+    const auto yAt = [&](double share) { return screen().T + share * handle.height(); };
+    HiddenTrigger control{handle, panel, transMgr, shown, hidden, yAt(kHandleShownY), yAt(kHandleParkedY)};
+    handle.setPosition({screen().L + kHandleX * handle.width(), control.hideY});
     handle.onEvent = [control](const ButtonEvent& event) {
         if (event.phase != ButtonPhase::Press) return;
         SoundManager().tap();

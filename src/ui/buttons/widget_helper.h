@@ -23,6 +23,9 @@ struct HiddenTrigger {
     /// The panel's two positions.
     Vec2 shown;
     Vec2 hidden;
+    /// The handle's: shown, and parked above the screen.
+    double initY = 0;
+    double hideY = 0;
 
     /// Slides the panel out and then the handle in.
     void hide() const;

@@ -169,7 +169,8 @@ TEST_F(CompositeButtonsTest, HidingButtonsComeAtATouchAndGoAgain) {
 
     const EngineCounts before = engine().counts();
     Rect& timed = display::newRect(view, kA, {400, 400});
-    AutoHideButton& behaviour = newAutoHideButton(timed, timerMgr, {.touchHide = true, .onHide = [&] { note("hide"); }});
+    AutoHideButton& behaviour =
+        newAutoHideButton(timed, timerMgr, {.touchHide = true, .onHide = [&] { note("hide"); }});
     EXPECT_EQ(heard(), "hide");
     behaviour.appear();
     sim::runFrames(225);
@@ -186,8 +187,10 @@ TEST_F(CompositeButtonsTest, HidingButtonsComeAtATouchAndGoAgain) {
 TEST_F(CompositeButtonsTest, TheKitIsDrawnUnderItsFingers) {
     display::addFullScreenColorBackground(view, {0.6, 0.85, 1});
     makeBar(BarMode::Default);
-    newButton(view, named("a", {0, 1600}, {.text = "Back", .size = 120, .textColor = kBlack, .offset = 330, .emboss = true}));
-    newGroupButton(view, {.defaultList = {{back}, {.name = again, .xScale = 0.4, .offsetX = 200}}, .x = 1000, .y = 1600});
+    newButton(view,
+              named("a", {0, 1600}, {.text = "Back", .size = 120, .textColor = kBlack, .offset = 330, .emboss = true}));
+    newGroupButton(view,
+                   {.defaultList = {{back}, {.name = again, .xScale = 0.4, .offsetX = 200}}, .x = 1000, .y = 1600});
     newNeedToConfirmButton(timerMgr, view, back, again, {}).setPosition({2000, 1600});
     newLabel(view, {.bounds = {0, 2300, 2048, 2500}, .text = "Pick one", .size = 160});
     addLeftTopHiddenTrigger(transMgr, view, view.add<Group>(), {}, {}).hide();
