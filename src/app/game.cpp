@@ -10,6 +10,7 @@
 #include "foundation/global_init.h"
 #include "foundation/helpers/identifiers.h"
 #include "foundation/log/overlays.h"
+#include "level_doc/runtime.h"
 #include "ui/toolkit.h"
 
 namespace tolvo::app {
@@ -38,6 +39,7 @@ struct Game::Services {
     Foundation foundation;
     figures::GameManager games;
     ui::Toolkit toolkit;
+    level_doc::Runtime levelDocuments;
 };
 
 Game::Game(GameOptions options) {

@@ -28,9 +28,13 @@ FilePath withExtension(FilePath file, std::string_view extension) {
 }  // namespace
 
 ListedImage& ImageService::newImageRect(Group& parent, const std::string& path) {
-    const auto size = getImageInfo(path);
-    if (!size) throwError("cannot find [{}] in image info data", path);
-    return parent.add<ListedImage>(path, *size);
+    return parent.add<ListedImage>(path, listedSize(path));
+}
+
+Size ImageService::listedSize(const std::string& path) {
+    const std::optional<Size> size = getImageInfo(path);
+    require(size.has_value(), "cannot find [{}] in image info data", path);
+    return *size;
 }
 
 std::optional<Size> ImageService::getImageInfo(const std::string& path) {

@@ -32,6 +32,8 @@ public:
     ListedImage& newImageRect(Group& parent, const std::string& path);
     /// The listed size; nothing for a picture that is not shipped.
     std::optional<Size> getImageInfo(const std::string& path);
+    /// The same, but throws for a path without a row.
+    Size listedSize(const std::string& path);
 
     /// One frame of a sheet, named after the frame. The sheet's description lies beside its picture, with ".json"
     /// for ".png". A sheet stays loaded for the run. Throws for an unknown sheet or frame.
