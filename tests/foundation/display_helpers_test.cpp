@@ -82,8 +82,11 @@ TEST_F(DisplayHelpersTest, ADottedLineIsCutDownWithoutMovingItsDashes) {
 
     auto& line =
         stage().add<VariableDottedLine>(DottedLineOptions{.from = {500, 0}, .to = {500, 100}, .dash = 10, .gap = 8});
-    const auto showsAt = [](double y) {
-        return !objectsUnder({500, y}).empty() && objectsUnder({500, y})[0]->isVisible;
+    const auto showsAt = [](int y) {
+        Picture& shown = display::captureBounds(stage(), {490, 0, 510, 100});
+        const bool isInked = display::capturePixels(shown).at(10, y).r > 0;
+        shown.removeSelf();
+        return isInked;
     };
     EXPECT_TRUE(showsAt(5));
     line.shrink(0.5);

@@ -44,7 +44,7 @@ bool Line::covers(Vec2 local) const {
 }
 
 void Line::draw(Painter& painter) const {
-    painter.drawLine(*this, points_);
+    painter.drawLine(*this);
 }
 
 }  // namespace tolvo

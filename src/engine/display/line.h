@@ -12,6 +12,10 @@ class Line : public Shape {
 public:
     Line(Vec2 from, Vec2 to);
 
+    /// With a gap, the line is dashed from its first point on, at no more cost than a solid one.
+    double dash = 0;
+    double gap = 0;
+
     /// Adds a segment to a point measured as the first two were.
     void append(Vec2 point);
     /// In the line's own space.

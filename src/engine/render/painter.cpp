@@ -4,6 +4,7 @@
 
 #include "engine/core/polygons.h"
 #include "engine/display/group.h"
+#include "engine/display/line.h"
 #include "engine/display/mask.h"
 #include "engine/display/mesh.h"
 #include "engine/render/texture_store.h"
@@ -17,6 +18,13 @@ constexpr Bounds kWhole{0, 0, 1, 1};
 constexpr double kLargeArea = 200'000;
 /// Each takes a texture unit, of which there are 16 at least.
 constexpr int kMaxMasks = 8;
+
+/// Its parameters are the dash and the period, and `uv.x` is the way along the line, all in pixels.
+const EffectDefinition kDashes{.name = "dashes", .fragmentKernel = R"(
+    vec4 fragmentKernel(vec2 uv) {
+        float fromMiddle = mod(uv.x + (params.y - params.x) / 2.0, params.y) - params.y / 2.0;
+        return vec4(params.x / 2.0 - abs(fromMiddle) + 0.5);
+    })"};
 
 Pixel premultiplied(Color color, double alpha) {
     const double opacity = std::clamp(color.a, 0.0, 1.0) * alpha * 255;
@@ -140,8 +148,8 @@ void Painter::drawOutline(const Shape& shape, std::span<const Vec2> outline, std
     stroke(shape, outline, true);
 }
 
-void Painter::drawLine(const Shape& shape, std::span<const Vec2> points) {
-    stroke(shape, points, false);
+void Painter::drawLine(const Line& line) {
+    stroke(line, line.points(), false, line.dash, line.gap);
 }
 
 void Painter::drawMesh(const Shape& shape, const MeshData& mesh, const Matrix& toLocal) {
@@ -266,14 +274,21 @@ void Painter::fillOutline(const Shape& shape, const Source& source, std::span<co
     tessellation::addFill(list_, inPixels(outline), triangles, ink, toPixels.inverse());
 }
 
-void Painter::stroke(const Shape& shape, std::span<const Vec2> points, bool isClosed) {
+void Painter::stroke(const Shape& shape, std::span<const Vec2> points, bool isClosed, double dash, double gap) {
     if (shape.strokeWidth <= 0 || shape.strokeColor.a <= 0) return;
-    const double width = std::max(1.0, shape.strokeWidth * std::sqrt(std::abs(state_.toPixels.determinant())));
+    const double meanScale = std::sqrt(std::abs(state_.toPixels.determinant()));
+    const double width = std::max(1.0, shape.strokeWidth * meanScale);
     const std::span<const Vec2> path = inPixels(points);
     const Bounds pixels = boundsOf(path).grown((width + 1) / 2 * tessellation::kMiterLimit);
     if (!isInView(pixels)) return;
-    list_.begin(plainCall(), pixels, {});
-    tessellation::addStroke(list_, path, isClosed, width, premultiplied(shape.strokeColor, state_.alpha));
+
+    DrawCall call = plainCall();
+    if (gap > 0) {
+        call.material.effect = &kDashes;
+        call.mixesWithAtlas = false;
+    }
+    list_.begin(call, pixels, {.params = toFloats(dash * meanScale, (dash + gap) * meanScale, 0, 0)});
+    tessellation::addStroke(list_, path, isClosed, width, premultiplied(shape.strokeColor, state_.alpha), gap > 0);
 }
 
 std::span<const Vec2> Painter::inPixels(std::span<const Vec2> points) {

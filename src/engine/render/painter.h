@@ -12,6 +12,7 @@ namespace tolvo {
 
 class DisplayObject;
 class Group;
+class Line;
 class Shape;
 class TextureStore;
 struct MeshData;
@@ -40,7 +41,7 @@ public:
     void drawBoxOnPixels(const Shape& shape);
     /// Without `triangles`, the outline is convex.
     void drawOutline(const Shape& shape, std::span<const Vec2> outline, std::span<const int> triangles = {});
-    void drawLine(const Shape& shape, std::span<const Vec2> points);
+    void drawLine(const Line& line);
     void drawMesh(const Shape& shape, const MeshData& mesh, const Matrix& toLocal);
 
 private:
@@ -74,7 +75,7 @@ private:
     void fillBox(const Shape& shape, const Bounds& box);
     void fillOutline(const Shape& shape, const Source& source, std::span<const Vec2> outline,
                      std::span<const int> triangles);
-    void stroke(const Shape& shape, std::span<const Vec2> points, bool isClosed);
+    void stroke(const Shape& shape, std::span<const Vec2> points, bool isClosed, double dash = 0, double gap = 0);
     std::span<const Vec2> inPixels(std::span<const Vec2> points);
 
     DrawList& list_;

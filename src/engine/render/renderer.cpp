@@ -120,7 +120,10 @@ const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport) {
     const Vec2 scale{viewport.width() / pass.area.width(), viewport.height() / pass.area.height()};
     Matrix toPixels = Matrix::placing(viewport.center(), 0, scale) * Matrix::placing(-pass.area.center());
     if (const Group* parent = pass.root.parent()) toPixels = toPixels * parent->worldTransform();
-    Painter(list_, textures_, toPixels, viewport).draw(pass.root);
+    // A walk that meets pictures not yet unpacked only notes them, so that they can be unpacked all at once.
+    do {
+        Painter(list_, textures_, toPixels, viewport).draw(pass.root);
+    } while (textures_.runDeferred());
     return list_;
 }
 

@@ -63,17 +63,20 @@ void addFill(DrawList& list, std::span<const Vec2> outline, std::span<const int>
     }
 }
 
-void addStroke(DrawList& list, std::span<const Vec2> points, bool isClosed, double width, Pixel color) {
+void addStroke(DrawList& list, std::span<const Vec2> points, bool isClosed, double width, Pixel color,
+               bool measuresWay) {
     constexpr std::size_t kAcross = 4;
     const double core = width / 2 - kHalfPixel;
     const double rim = width / 2 + kHalfPixel;
     const std::size_t count = points.size();
+    Vec2 way;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && measuresWay) way.x += distance(points[i - 1], points[i]);
         const Vec2 miter = miterAt(points, i, isClosed);
-        list.addVertex(points[i] - miter * rim, {}, {});
-        list.addVertex(points[i] - miter * core, {}, color);
-        list.addVertex(points[i] + miter * core, {}, color);
-        list.addVertex(points[i] + miter * rim, {}, {});
+        list.addVertex(points[i] - miter * rim, way, {});
+        list.addVertex(points[i] - miter * core, way, color);
+        list.addVertex(points[i] + miter * core, way, color);
+        list.addVertex(points[i] + miter * rim, way, {});
         if (i + 1 == count && !isClosed) break;
 
         const std::size_t here = kAcross * i;

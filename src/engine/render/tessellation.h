@@ -22,7 +22,8 @@ struct Ink {
 void addFill(DrawList& list, std::span<const Vec2> outline, std::span<const int> triangles, const Ink& ink,
              const Matrix& toShare);
 
-/// `width` is at least 1.
-void addStroke(DrawList& list, std::span<const Vec2> points, bool isClosed, double width, Pixel color);
+/// `width` is at least 1. The texture coordinates are (the way along the stroke, 0), or (0, 0) without `measuresWay`.
+void addStroke(DrawList& list, std::span<const Vec2> points, bool isClosed, double width, Pixel color,
+               bool measuresWay);
 
 }  // namespace tolvo::tessellation

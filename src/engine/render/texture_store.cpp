@@ -1,7 +1,11 @@
 #include "engine/render/texture_store.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -22,6 +26,8 @@ constexpr int kAtlasSide = 2048;
 constexpr int kMaxSideInAtlas = kAtlasSide / 2;
 constexpr int kMaxPixelsInAtlas = 400 * 400;
 constexpr int kMaxBlankSide = 8192;
+/// Each thread holds one whole picture while it works.
+constexpr std::size_t kMaxThreads = 4;
 constexpr Pixel kWhitePixel{255, 255, 255, 255};
 
 std::size_t bytesOf(const PixelRect& room) {
@@ -122,6 +128,24 @@ std::unique_ptr<StoredPicture> TextureStore::addBlank(Size pixels) {
     const auto side = [&](double wanted) { return static_cast<int>(std::max(1.0, std::round(wanted * shrink))); };
     const Bitmap blank(side(pixels.width), side(pixels.height));
     return addAlone(blank, {}, {0, 0, 1.0 * blank.width, 1.0 * blank.height});
+}
+
+bool TextureStore::runDeferred() {
+    if (jobs_.empty()) return false;
+    const std::vector<Job> jobs = std::exchange(jobs_, {});
+    std::vector<std::function<void()>> endings(jobs.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) endings[i] = jobs[i]();
+    };
+
+    const std::size_t threads = std::min({jobs.size(), kMaxThreads, std::size_t{std::thread::hardware_concurrency()}});
+    std::vector<std::future<void>> helpers;
+    while (helpers.size() + 1 < threads) helpers.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& helper : helpers) helper.get();
+    for (auto& ending : endings) std::exchange(ending, {})();
+    return true;
 }
 
 void TextureStore::collect() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,12 @@ public:
     /// One white texel, in a texture of its own.
     const TextureView& white() const { return white_->view(); }
 
+    /// Work for any thread, which gives what is left to do on the renderer's own.
+    using Job = std::function<std::function<void()>()>;
+    void defer(Job job) { jobs_.push_back(std::move(job)); }
+    /// Runs the deferred jobs side by side and waits for them. False when there were none.
+    bool runDeferred();
+
     /// Deletes the textures that hold no picture any more.
     void collect();
     std::size_t bytes() const;
@@ -69,6 +76,7 @@ private:
 
     std::vector<std::shared_ptr<TexturePage>> pages_;
     std::unique_ptr<StoredPicture> white_;
+    std::vector<Job> jobs_;
     int maxSide_ = 0;
 };
 

@@ -38,26 +38,37 @@ const TextureView& PngTexture::view(TextureStore& store, double scale) {
     int level = 0;
     while (level < kLevels - 1 && (scale *= 2) <= 1) ++level;
 
-    if (!levels_[level]) {
-        // Most pictures keep their size. One that has changed it will go on, and is not unpacked at every level.
-        if (isStored_) {
-            storeLevels(store, std::min(level, kUsualLevel), kLevels - 1);
-        } else {
-            storeLevels(store, level, level);
-        }
+    if (levels_[level]) return levels_[level]->view();
+
+    if (wanted_.none()) {
+        store.defer([self = shared_from_this(), &store] {
+            return [self, &store, bitmaps = self->unpackWanted()] { self->storeWanted(store, bitmaps); };
+        });
     }
-    return levels_[level]->view();
+    wanted_.set(level);
+    // Most pictures keep their size. One that has changed it will go on, and is not unpacked again for every level.
+    if (std::ranges::any_of(levels_, [](const auto& stored) { return stored != nullptr; })) {
+        for (int other = kUsualLevel; other < kLevels; ++other) wanted_[other] = !levels_[other];
+    }
+    return store.white();
 }
 
-void PngTexture::storeLevels(TextureStore& store, int finest, int coarsest) {
-    Bitmap bitmap = pixels();
-    for (int level = 0; level <= coarsest; ++level) {
-        if (level > 0) bitmap = bitmap.halved();
-        if (level < finest || levels_[level]) continue;
-        const Size exact = size() * (1.0 / (1 << level));
-        levels_[level] = store.add(bitmap, {0, 0, exact.width, exact.height});
+PngTexture::Bitmaps PngTexture::unpackWanted() {
+    Bitmaps bitmaps{pixels()};
+    for (int level = 0; (wanted_ >> level).any(); ++level) {
+        if ((wanted_ >> (level + 1)).any()) bitmaps[level + 1] = bitmaps[level].halved();
+        if (!wanted_[level]) bitmaps[level] = {};
     }
-    isStored_ = true;
+    return bitmaps;
+}
+
+void PngTexture::storeWanted(TextureStore& store, const Bitmaps& bitmaps) {
+    for (int level = 0; level < kLevels; ++level) {
+        if (!wanted_[level]) continue;
+        const Size exact = size() * (1.0 / (1 << level));
+        levels_[level] = store.add(bitmaps[level], {0, 0, exact.width, exact.height});
+    }
+    wanted_.reset();
 }
 
 }  // namespace tolvo

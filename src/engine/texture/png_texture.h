@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,7 @@ class StoredPicture;
 
 /// A picture kept as its PNG, and unpacked only into the sizes at which it is drawn. Level n is the picture halved
 /// n times.
-class PngTexture : public Texture {
+class PngTexture : public Texture, public std::enable_shared_from_this<PngTexture> {
 public:
     PngTexture(std::string bytes, Size size, FilePath file);
     ~PngTexture() override;
@@ -24,12 +25,14 @@ public:
 
 private:
     static constexpr int kLevels = 7;
+    using Bitmaps = std::array<Bitmap, kLevels>;
 
-    void storeLevels(TextureStore& store, int finest, int coarsest);
+    Bitmaps unpackWanted();
+    void storeWanted(TextureStore& store, const Bitmaps& bitmaps);
 
     std::string bytes_;
     std::array<std::unique_ptr<StoredPicture>, kLevels> levels_;
-    bool isStored_ = false;
+    std::bitset<kLevels> wanted_;
 };
 
 }  // namespace tolvo

@@ -26,7 +26,8 @@ public:
     /// A copy of the picture, premultiplied.
     virtual Bitmap pixels() = 0;
 
-    /// For the renderer: the picture on the graphics card, fit to be shown at `scale` times its size.
+    /// For the renderer: the picture on the graphics card, fit to be shown at `scale` times its size. A
+    /// texture that has to defer work to the store gives a stand-in, and is asked again.
     virtual const TextureView& view(TextureStore& store, double scale) = 0;
 
 protected:

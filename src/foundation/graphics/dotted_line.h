@@ -23,7 +23,7 @@ public:
     const double lineLength;
 };
 
-/// A dotted line that can be cut down to a share of its length.
+/// The same dashes, which can be cut down to a share of their length. They are one object, as a grid has thousands.
 class VariableDottedLine : public Group {
 public:
     explicit VariableDottedLine(const DottedLineOptions& options);
@@ -34,7 +34,8 @@ public:
 
 private:
     Handle<Container> window_;
-    Handle<DottedLine> line_;
+    Handle<Group> line_;
+    double lineLength_;
     bool isVertical_;
     double percent_ = 1;
 };

@@ -50,6 +50,21 @@ TEST_F(Drawing, ShapesCoverTheirTrueAreaWithSmoothEdges) {
     EXPECT_EQ(shot.at(418, 18), kWhitePixel) << "the stroke's corner";
 }
 
+TEST_F(Drawing, DashesRunOnRoundACorner) {
+    Line& line = newLine(page, {10, 10}, {50, 10});
+    line.append({50, 100});
+    line.strokeWidth = 2;
+    line.dash = 10;
+    line.gap = 8;
+
+    const Bitmap shot = graphics().screenshot();
+    for (int way = 0; way < 30; ++way) {
+        EXPECT_THAT(shot.at(10 + way, 10), looksLike(way % 18 < 10 ? kWhitePixel : kBlackPixel, 100)) << way;
+    }
+    EXPECT_THAT(shot.at(50, 20), looksLike(kBlackPixel));
+    EXPECT_THAT(shot.at(50, 29), looksLike(kWhitePixel));
+}
+
 TEST_F(Drawing, PicturesFramesFillsAndMeshesShowTheRightTexels) {
     const FilePath file = writePicture("quarters.png", quarters(16));
     addPicture(file, {8, 8}, {16, 16});
