@@ -1,9 +1,13 @@
 #include "engine/render/window.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/error.h"
 
@@ -35,6 +39,18 @@ void askForOpenGlEs3() {
 /// With no display, SDL falls back on drawing off screen, where the game would run unseen.
 bool hasFallenBackOffScreen() {
     return std::string_view(SDL_GetCurrentVideoDriver()) == kOffScreenDriver && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// A graphics driver that is unloaded with its window loses what its globals hold, and leaks it again at every start.
+void keepLibrariesLoaded() {
+    using Names = std::vector<std::string>;
+    Names names;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<Names*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
@@ -96,6 +112,7 @@ bool Window::open(Size size, bool isOffScreen) {
     if (!window_) return false;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
+    keepLibrariesLoaded();
 
     if (!isOffScreen) {
         SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
