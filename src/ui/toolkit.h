@@ -2,6 +2,7 @@
 
 #include "engine/screens/scene_manager.h"
 #include "ui/components/button_state.h"
+#include "ui/layout/psd_loader.h"
 #include "ui/screens/loading.h"
 #include "ui/screens/scene_helper.h"
 #include "ui/sound/sound_list.h"
@@ -17,6 +18,7 @@ public:
 private:
     SoundLoader soundLoader_;
     ButtonState buttonState_;
+    LayoutCache layoutCache_;
     LoadingOverlay loading_;
     SceneRegistry sceneRegistry_;
 };

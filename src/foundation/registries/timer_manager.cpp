@@ -34,8 +34,18 @@ Timer TimerManager::setInterval(const Lifetime& subject, double ms, Timers::Tick
         if (!registry.isAlive()) return event.timer.cancel();
         tick(event);
     };
-    std::erase_if(timers_, [](const Timer& timer) { return !timer.isActive(); });
-    return timers_.emplace_back(timers().every(subject, ms, whileAlive, count));
+    return add(timers().every(subject, ms, whileAlive, count));
+}
+
+Timer TimerManager::add(const Timer& timer) {
+    std::erase_if(timers_, [](const Timer& kept) { return !kept.isActive(); });
+    return timers_.emplace_back(timer);
+}
+
+void TimerManager::todo(const std::function<void(const Timer&)>& visit) const {
+    for (const Timer& timer : std::vector(timers_)) {
+        if (timer.isActive()) visit(timer);
+    }
 }
 
 Timer TimerManager::peroidCheck(double ms, std::function<bool()> predicate, Callback action) {

@@ -25,6 +25,10 @@ public:
     Timer setInterval(const Lifetime& subject, double ms, Timers::Tick tick, int count = kForever);
     /// Asks `predicate` every `ms` until it holds, and then runs `action` once.
     Timer peroidCheck(double ms, std::function<bool()> predicate, Callback action);
+    /// Takes in a timer that was started elsewhere.
+    Timer add(const Timer& timer);
+    /// Calls `visit` with each timer that has not run out.
+    void todo(const std::function<void(const Timer&)>& visit) const;
 
     void clearTimer(const Timer& timer) { timer.cancel(); }
     /// Pauses the timers that run now; one started afterwards runs.

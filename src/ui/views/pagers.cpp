@@ -1,0 +1,34 @@
+#include "ui/views/pagers.h"
+
+#include "engine/display/display.h"
+#include "foundation/graphics/image.h"
+#include "foundation/helpers/display_tree.h"
+#include "foundation/log/logger.h"
+#include "ui/components/quor_button.h"
+
+namespace tolvo::ui {
+
+void DotPager::render(int current, int total) {
+    clear();
+    for (int page = 1; page <= total; ++page) {
+        Picture& dot = Image().newImageRect(*this, page == current ? style_.currentDot : style_.dot);
+        dot.name = fmt::format("page {}", page);
+        dot.setX((page - (total + 1) / 2.0) * style_.spacing);
+        component::add<QUORButton>(
+            dot, {.overScale = 1, .onRelease = [this, page](const TouchEvent&) { selectPage.emit(page); }});
+    }
+}
+
+void DotPager::clear() {
+    clearChildren(*this);
+}
+
+NumberPager::NumberPager(double fontSize, std::string separator)
+    : text_(display::newText(*this, "", {}, fontSize)), separator_(std::move(separator)) {}
+
+void NumberPager::render(int current, int total) const {
+    debugLine(fmt::format("current:{}", current));
+    text_->setText(fmt::format("{}{}{}", current, separator_, total));
+}
+
+}  // namespace tolvo::ui
