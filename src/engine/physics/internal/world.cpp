@@ -1,5 +1,6 @@
 #include "engine/physics/internal/world.h"
 
+#include "engine/physics/internal/seams.h"
 #include "engine/time/clock.h"
 
 namespace tolvo::physics_internal {
@@ -93,6 +94,10 @@ void World::step() {
     });
     // The next step must not start from the impulses of one that went wrong.
     native.SetWarmStarting(isSound);
+}
+
+void World::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (isAtBuriedCorner(*contact)) contact->SetEnabled(false);
 }
 
 void World::note(b2Contact& contact, CollisionPhase phase) {

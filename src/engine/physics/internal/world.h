@@ -68,6 +68,7 @@ public:
 private:
     void BeginContact(b2Contact* contact) override { note(*contact, CollisionPhase::Began); }
     void EndContact(b2Contact* contact) override { note(*contact, CollisionPhase::Ended); }
+    void PreSolve(b2Contact* contact, const b2Manifold* previous) override;
     void note(b2Contact& contact, CollisionPhase phase);
     void forgetEndOf(const ContactNotice& began);
 
