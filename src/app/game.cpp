@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/screens.h"
+#include "car/catalogue/lock_table.h"
+#include "car/document/saved_cars.h"
 #include "engine/core/event_loop.h"
 #include "engine/device/device.h"
 #include "engine/files/files.h"
@@ -38,6 +40,7 @@ struct Game::Services {
 
     Foundation foundation;
     figures::GameManager games;
+    car::LockTable lockTable;
     ui::Toolkit toolkit;
     level_doc::Runtime levelDocuments;
 };
@@ -59,6 +62,7 @@ void Game::startUp(const GameOptions& options) {
     if (Log().getDebugMode()) showMemoryUsageOnScreenTop();
     makeInstallId();
     emptyTemporaryFolder();
+    car::SavedCars().removeQueuedFolders();
     device().applicationEvent.emit(ApplicationEvent::Start);
 
     if (options.firstScreen) {

@@ -23,8 +23,6 @@ inline constexpr int subGridBlockNumber = 2;
 inline constexpr double courseInterval = 30;
 /// The palettes' folder under "assets/levels/".
 inline constexpr std::string_view layoutPath = "blocks";
-/// The second part of a wheel's name.
-inline constexpr std::string_view wheel = "tire";
 
 double realBlockW();
 double realBlockH();
@@ -68,5 +66,7 @@ Size getBlockWH(std::string_view name, Size cell);
 
 /// A card's icon; null for a name without a picture.
 Piece* createBlockIcon2(Group& parent, const std::string& name);
+/// The icon in the sprite document "blocks.sprites", at (0, 0); null when that has none.
+DisplayObject* createBlockIcon(Group& parent, const std::string& name);
 
 }  // namespace tolvo::car::config

@@ -55,9 +55,11 @@ public:
     template <std::derived_from<Shape> T, typename... Args>
     T& addView(Args&&... args) {
         T& shape = add<T>(std::forward<Args>(args)...);
-        view_ = shape;
+        setView(shape);
         return shape;
     }
+    /// The same for a picture that is its child already.
+    void setView(Shape& shape) { view_ = shape; }
 
 private:
     Handle<Shape> view_;
@@ -66,9 +68,9 @@ private:
 /// The children that are pieces, back to front. A copy, safe to walk while they come and go; not to be kept.
 std::vector<Piece*> piecesOf(const Group& group);
 
-/// The piece that `make` gives, or null when it has no picture and `make` throws.
+/// What `make` gives, or null when it throws for lack of a picture.
 template <std::invocable Make>
-Piece* tryToMake(const Make& make) {
+auto tryToMake(const Make& make) -> decltype(&make()) {
     try {
         return &make();
     } catch (const Error&) {

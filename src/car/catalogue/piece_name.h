@@ -18,6 +18,8 @@ std::optional<BlockType> blockTypeNamed(std::string_view text);
 /// in "blocks-block-red-9", and may end in "-s" or "-m" to ask for a smaller size.
 namespace config {
 
+/// The second part of a wheel's name.
+inline constexpr std::string_view wheel = "tire";
 /// The colour under which a brick is listed for all its colours.
 inline constexpr std::string_view kBaseColor = "white";
 /// The name of the placeholder for a piece that has no picture.
@@ -30,6 +32,8 @@ BlockType getBlockType(std::string_view name);
 double getBlockScaleExt(std::string_view name);
 /// The name without the ending that asks for a smaller size.
 std::string_view withoutSize(std::string_view name);
+/// The third part, which is a brick's colour; empty without one.
+std::string colorOf(std::string_view name);
 /// The name with another third part. One that has no third part stays as it is.
 std::string withColor(std::string_view name, std::string_view color);
 

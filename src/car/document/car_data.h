@@ -19,6 +19,8 @@ enum class GridVersion {
     V35,  ///< "3.5": half cells, as the workshop writes them.
 };
 
+std::string_view nameOf(GridVersion version);
+
 /// One piece of a car document, in canvas units.
 struct CarPiece {
     std::string name;

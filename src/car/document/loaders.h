@@ -8,12 +8,15 @@ namespace tolvo::car {
 /// A loaded car. Its children are Pieces, back to front; none of them listens to touches.
 class CarGroup : public Group {
 public:
-    explicit CarGroup(CarData data = {});
+    explicit CarGroup(CarData document = {});
 
     /// The document that it was made from.
     const CarData data;
-    /// The document's, or else the settings'.
+    /// Of the grid that its pieces stand on.
     double gridScale;
+
+    /// Puts the centre of the car's box on a point of its parent. The pieces keep their positions.
+    void moveCenterTo(Vec2 point) { translate(point - transform().apply(localBounds().center())); }
 };
 
 /// What a car is put onto this screen's grid for.
@@ -21,6 +24,17 @@ enum class LoadType {
     Edit,    ///< Full pictures; wheels and stickers are OutlineGroups with their outline hidden.
     Save,    ///< Thumbnails.
     Course,  ///< Full pictures.
+};
+
+/// Builds the car of `save::load`.
+class DataLoader {
+public:
+    DataLoader(Group& parent, const CarData& document, LoadType type);
+
+    CarGroup& getView() const { return *view_; }
+
+private:
+    Handle<CarGroup> view_;
 };
 
 enum class WheelPictures { Thumbnails, Full };

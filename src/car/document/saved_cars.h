@@ -41,7 +41,9 @@ public:
 
 private:
     Json load() const;
-    Status store(const Json& entries, const std::vector<std::string>& unlisted = {});
+    Status append(const Json& entry, const std::optional<std::string>& replaces);
+    /// Writes the entries less the car named `without`, whose folder is then queued.
+    Status store(Json entries, const std::optional<std::string>& without);
 
     std::string fileName_;
 };

@@ -17,6 +17,9 @@ struct GridCell {
     Vec2 center;
 };
 
+/// About one pixel of the screen, in canvas units.
+double hairline();
+
 /// An unbounded grid of equal cells. It answers where cells are; what may stand on them is the workshop's rules.
 class BaseGrid {
 public:

@@ -33,6 +33,10 @@ double inOutQuad(double t) {
     return bothEnds(inQuad, t);
 }
 
+double inOutQuart(double t) {
+    return t < 0.5 ? 8 * std::pow(t, 4) : 1 - 8 * std::pow(1 - t, 4);
+}
+
 double inSine(double t) {
     return 1 - std::cos(t * std::numbers::pi / 2);
 }

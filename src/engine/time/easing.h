@@ -11,6 +11,7 @@ double linear(double t);
 double inQuad(double t);
 double outQuad(double t);
 double inOutQuad(double t);
+double inOutQuart(double t);
 double inSine(double t);
 double outSine(double t);
 double inOutSine(double t);

@@ -32,6 +32,11 @@ std::string freeNameForDamaged(const FilePath& path) {
 
 }  // namespace
 
+void reportStorageFailure(const Status& failure) {
+    Log().error(failure.reason());
+    device().showAlert({.title = "!!", .message = "Not enough storage.", .button = "Ok"});
+}
+
 Json DataManager::load(const std::string& name, const Json& initial, BaseDir base, const Check& check) {
     if (!isDocument(initial)) return load(name, base);
     if (!files().exists({name, base})) {
@@ -64,10 +69,7 @@ Status DataManager::save(const std::string& name, const Json& value, BaseDir bas
     }
     Status status = keepIfDamaged({name, base});
     if (status) status = files().write({name, base}, text);
-    if (!status) {
-        Log().error(status.reason());
-        device().showAlert({.title = "!!", .message = "Not enough storage.", .button = "Ok"});
-    }
+    if (!status) reportStorageFailure(status);
     return status;
 }
 

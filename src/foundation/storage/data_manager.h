@@ -12,6 +12,9 @@
 
 namespace tolvo {
 
+/// Logs why a write failed, and tells the user that the storage is full.
+void reportStorageFailure(const Status& failure);
+
 /// The store of JSON documents. A document is replaced in one step or not at all, and one that was found
 /// damaged is never overwritten: the next save keeps it beside the new one, with "@damaged" after its name.
 class DataManager : public Service<DataManager> {
