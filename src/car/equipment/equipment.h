@@ -10,6 +10,10 @@ public:
     virtual void startPlay() = 0;
     virtual void stopPlay() = 0;
     virtual bool isPlaying() const = 0;
+
+protected:
+    /// The drive speed from which pipes fire and chimneys smoke.
+    static constexpr double kWorkingSpeed = 50;
 };
 
 }  // namespace tolvo::car

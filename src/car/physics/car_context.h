@@ -11,6 +11,8 @@
 namespace tolvo::car {
 
 class PhysicsCar;
+struct CarData;
+struct CarFolder;
 
 /// What a physics car and its equipment read of their game. The host fills it in before it starts the car, and
 /// derives from it to add its own.
@@ -29,6 +31,9 @@ public:
     Handle<PhysicsCar> car;
     /// Where smoke stays behind without such a car. Without this too, it rides along.
     Handle<Group> smokeLayer;
+
+    /// Sets `savedDir`, `baseDir` and `bodyImageWidth`.
+    void setCarFolder(const CarFolder& folder, const CarData& carData);
 };
 
 }  // namespace tolvo::car

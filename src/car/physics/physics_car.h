@@ -56,7 +56,7 @@ public:
     DisplayObject& getChassis() const;
     const std::vector<Handle<DisplayObject>>& getWheels() const;
     /// The height of the whole car as it was built.
-    double bodyH() const { return bodyH_; }
+    double bodyH() const;
     /// The body's right edge on screen.
     double getHeadPos() const { return getBody().contentBounds().xMax; }
     double getMass() const;
@@ -126,8 +126,7 @@ public:
     void resetStatus();
 
 private:
-    void addPhysicsJoint();
-    Group& newPictureBody() const;
+    void swapPiecesForPicture();
     bool onTouch(const TouchEvent& event);
     void onCollision(const CollisionEvent& event);
     void cancelTimers();
@@ -140,7 +139,6 @@ private:
     Connection touchListener_;
     Timer turnTimer_;
     Timer stopCheckTimer_;
-    double bodyH_ = 0;
     int touchCount_ = 0;
     bool isMirrored_ = false;
     bool hasSimpleBody_ = false;
