@@ -70,6 +70,12 @@ TEST_F(FoundationTest, TheCentreOfMassLeansToTheHeavierBody) {
     EXPECT_THROW(getMassCenter({}), Error);
 }
 
+TEST_F(FoundationTest, UniqueNumbersAvoidThoseDrawnBefore) {
+    std::vector<int> drawn{3};
+    EXPECT_THAT(randomSomeUnique(1, 4, 3, &drawn), testing::UnorderedElementsAre(1, 2, 4));
+    EXPECT_THROW(randomSomeUnique(1, 4, 1, &drawn), Error);
+}
+
 TEST(Utils, AListGivesFromBothEndsUntilItIsEmpty) {
     List<char> list;
     list.pushleft('a');

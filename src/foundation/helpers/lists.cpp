@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/error.h"
+#include "engine/core/random.h"
+
 namespace tolvo {
 
 int numOfPatternMatch(std::string_view text, std::string_view pattern) {
@@ -22,6 +25,23 @@ std::map<int, std::string> getTagArray(const std::map<std::string, int>& tags) {
         std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
     }
     return names;
+}
+
+std::vector<int> randomSomeUnique(int low, int high, int count, std::vector<int>* avoid) {
+    std::vector<int> left;
+    for (int number = low; number <= high; ++number) {
+        if (!avoid || std::ranges::count(*avoid, number) == 0) left.push_back(number);
+    }
+    require(count <= std::ssize(left), "cannot draw {} different numbers out of {}", count, left.size());
+
+    std::vector<int> drawn;
+    while (std::ssize(drawn) < count) {
+        const auto pick = left.begin() + rng().integer(0, static_cast<int>(left.size()) - 1);
+        drawn.push_back(*pick);
+        left.erase(pick);
+    }
+    if (avoid) avoid->insert(avoid->end(), drawn.begin(), drawn.end());
+    return drawn;
 }
 
 }  // namespace tolvo
