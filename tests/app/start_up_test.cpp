@@ -30,17 +30,21 @@ TEST_F(StartUpTest, TheSplashComesOnTimeAndTakesEveryTouch) {
     sim::tap({0, 1000});
 }
 
-TEST_F(StartUpTest, ASecondStartKeepsTheInstallationsIdAndEmptiesTheTemporaryFolder) {
+TEST_F(StartUpTest, ASecondStartKeepsTheInstallationsIdAndTidiesUp) {
     const GameOptions straightHome{.firstScreen = ui::scene_info::home()};
     start(straightHome);
     const std::string id = document("install_id").value();
     EXPECT_EQ(id.size(), 34U) << id;
     EXPECT_EQ(document("level_open.data"), "1");
+    EXPECT_EQ(document("delete.data"), "[]");
 
     home.plant("temporary/cars/old.png", "stale");
+    home.plant("documents/data/old/data.json", "{}");
+    home.plant("documents/delete.data", R"(["old"])");
     start(straightHome);
     EXPECT_EQ(document("install_id"), id);
     EXPECT_TRUE(files().list({"", BaseDir::Temporary}).value().empty());
+    EXPECT_FALSE(document("data/old/data.json"));
 }
 
 TEST_F(StartUpTest, PhonesAndAndroidClipTheScreensToTheSafeArea) {

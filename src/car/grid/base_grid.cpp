@@ -16,6 +16,8 @@ constexpr double kLinePixels = 2;
 constexpr int kDash = 10;
 constexpr int kGap = 8;
 constexpr int kUnitsPerTexel = 2;
+/// The dashes lie in the middle one. The clear rows keep a line even when it falls between the window's pixels.
+constexpr int kStripRows = 5;
 
 int indexAt(double offset, double cellSize) {
     return sign(offset) * static_cast<int>(std::ceil(std::abs(offset) / cellSize));
@@ -35,16 +37,16 @@ void drawGridLine(Group& parent, Vec2 from, Vec2 to) {
 class Dashes {
 public:
     explicit Dashes(double length) : count_(std::max(1, static_cast<int>(std::lround(length / (kDash + kGap))))) {
-        Bitmap strip(count_ * (kDash + kGap) / kUnitsPerTexel, 1);
+        Bitmap strip(count_ * (kDash + kGap) / kUnitsPerTexel, kStripRows);
         for (int x = 0; x < strip.width; ++x) {
-            if (x * kUnitsPerTexel % (kDash + kGap) < kDash) strip.at(x, 0) = {255, 255, 255, 255};
+            if (x * kUnitsPerTexel % (kDash + kGap) < kDash) strip.at(x, kStripRows / 2) = {255, 255, 255, 255};
         }
         texture_ = makeTexture(strip);
     }
 
     void draw(Group& parent, Vec2 from, double degrees) const {
-        Picture& line =
-            display::newImageRect(parent, texture_, {1.0 * count_ * (kDash + kGap), kLinePixels * hairline()});
+        const Size size{1.0 * count_ * (kDash + kGap), kStripRows * kLinePixels * hairline()};
+        Picture& line = display::newImageRect(parent, texture_, size);
         line.fillColor = kDottedColor;
         line.setAnchor({0, 0.5});
         line.setPosition(from);

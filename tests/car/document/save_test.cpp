@@ -1,0 +1,180 @@
+#include "car/document/save.h"
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "car/catalogue/config.h"
+#include "car/document/loaders.h"
+#include "car/document/saved_cars.h"
+#include "engine/device/device.h"
+#include "engine/files/files.h"
+#include "engine/texture/png.h"
+#include "tests/car/support/car_test.h"
+#include "tests/car/support/sample_build.h"
+
+namespace tolvo::car {
+namespace {
+
+using testing::ElementsAre;
+
+class Saving : public CarTest {
+protected:
+    static std::size_t folderCount() {
+        return files().list({"data", BaseDir::Documents}).value_or(std::vector<FolderEntry>()).size();
+    }
+
+    static std::optional<std::string> makeBody(const std::string& name) {
+        TimerManager timerMgr;
+        std::optional<std::string> result = "never called";
+        save::createBodyThumb(timerMgr, stage(), name, [&](const auto& made) { result = made; });
+        sim::waitMs(100);
+        return result;
+    }
+};
+
+TEST_F(Saving, WritesAFolderThatOpensAsTheBuildWas) {
+    Group& build = sampleBuild();
+    const std::string name = saveBuild(build).value();
+    EXPECT_THAT(name, testing::MatchesRegex("[0-9]{10}-[0-9a-f]{32}"));
+    EXPECT_EQ(Data().loadJson("saved.data"), Json::array({{{"name", name}, {"uploaded", false}}}));
+    EXPECT_EQ(stage().children().back(), &build);
+
+    const CarFolder folder = CarFolder::saved(name);
+    EXPECT_FALSE(files().exists(folder.record()));
+    EXPECT_EQ(looksOf(save::load(stage(), folder.document())), looksOf(build));
+
+    const Json stored = Data().loadJson(folder.document().name).value();
+    EXPECT_EQ(stored["children"][0]["gridId"], "30,21");
+    EXPECT_EQ(stored["children"][3], Json::parse(R"({"name": "equips-tire-1-3", "blockType": "wheel", "rotation": 0,
+        "position": [462, 1460], "scale": [0.4, 0.4], "anchor": [0.5, 0.5], "wh": [600, 600], "contentWH": [240, 240]})"));
+    // At 0.3: from the left wheel to the brick's end, and from the chimney's top to a wheel's or the brick's bottom.
+    EXPECT_EQ(stored["imageWH"], Json::parse(R"({"thumb": [263, 187], "body": [227, 127]})"));
+
+    const Bitmap thumb = readPng(folder.thumb());
+    const Bitmap body = readPng(folder.body());
+    EXPECT_EQ(std::pair(thumb.width, thumb.height), std::pair(303, 227));
+    EXPECT_EQ(std::pair(body.width, body.height), std::pair(267, 167));
+    EXPECT_EQ(thumb.at(80, 60).a, 255) << "the chimney";
+    EXPECT_EQ(body.at(44, 60).a, 0) << "the chimney is equipment";
+    EXPECT_GT(body.at(130, 135).r, body.at(130, 135).b + 50) << "the red brick";
+}
+
+TEST_F(Saving, KeepsTheNameOfAPieceWithoutAPictureAndAWidthForACarWithoutABody) {
+    Group& build = stage().add<Group>();
+    Piece& wheel = addLoosePiece(build, "equips-tire-1-3", {500, 500}, 0.5);
+    EXPECT_EQ(readCarData(CarFolder::saved(*saveBuild(build)).document())->imageWH.body, (Size{1, 1}));
+
+    wheel.name = "equips-tire-lost-1";
+    EXPECT_EQ(readCarData(CarFolder::saved(*saveBuild(build)).document())->children.at(0).name, wheel.name);
+}
+
+TEST_F(Saving, CutShortByLeavingTheScreenLeavesNothing) {
+    TimerManager timerMgr;
+    save::saveToFile({timerMgr, sampleBuild(), config::liveGrid()}, [](const auto&) { ADD_FAILURE(); });
+    sim::waitMs(150);
+    timerMgr.cancelAll();
+    sim::waitMs(200);
+    EXPECT_EQ(folderCount(), 0U);
+    EXPECT_TRUE(SavedCars().list().empty());
+}
+
+enum class Mishap { OneFailure, FullDisk, Kill };
+
+/// From the disk's step number `at` on. Tells whether that step was reached.
+bool runWithMishap(Mishap mishap, int at, const Callback& work) {
+    int step = 0;
+    files().setDiskGate([&](DiskStep kind, const FilePath&) {
+        const int number = step++;
+        if (mishap == Mishap::OneFailure) return number != at;
+        return number < at || (mishap == Mishap::FullDisk && kind == DiskStep::Delete);
+    });
+    work();
+    files().setDiskGate({});
+    return step > at;
+}
+
+class NoLostCar : public Saving, public testing::WithParamInterface<Mishap> {
+protected:
+    /// Has the mishap strike at each step of `change` in turn, with one saved car, and starts the game again.
+    void atEveryStep(const std::function<void(const std::string& oldName)>& change, const Callback& check) {
+        bool hasStruck = true;
+        for (int at = 0; hasStruck; ++at) {
+            SCOPED_TRACE(at);
+            ASSERT_TRUE(files().emptyFolder({"", BaseDir::Documents}));
+            const std::string oldName = saveBuild(build).value();
+            hasStruck = runWithMishap(GetParam(), at, [&] { change(oldName); });
+            SavedCars().removeQueuedFolders();
+            for (const SavedCarEntry& car : SavedCars().list()) expectWhole(CarFolder::saved(car.name));
+            check();
+        }
+    }
+
+    static void expectWhole(const CarFolder& folder) {
+        EXPECT_EQ(readCarData(folder.document()).value_or(CarData{}).children.size(), 5U);
+        EXPECT_TRUE(checkPng(files().read(folder.thumb()).value_or("")));
+        EXPECT_TRUE(checkPng(files().read(folder.body()).value_or("")));
+    }
+
+    Group& build = sampleBuild();
+};
+
+TEST_P(NoLostCar, AnEditLeavesTheOldCarOrTheNew) {
+    std::string expected;
+    const auto edit = [&](const std::string& oldName) {
+        OperationRecord record;
+        const std::size_t alerts = device().alerts().size();
+        const std::optional<std::string> saved = saveBuild(build, &record, oldName);
+        expected = saved.value_or(oldName);
+        if (saved) {
+            EXPECT_TRUE(readRecord(CarFolder::saved(*saved).record()));
+        } else if (GetParam() != Mishap::Kill) {
+            EXPECT_EQ(device().alerts().size(), alerts + 1);
+            EXPECT_EQ(folderCount(), 1U);
+        }
+    };
+    atEveryStep(edit, [&] { EXPECT_THAT(SavedCars().list(), ElementsAre(SavedCarEntry{expected})); });
+    EXPECT_EQ(folderCount(), 1U) << "the last edit went well, so the old folder is gone";
+}
+
+TEST_P(NoLostCar, ADeleteAndTheNextStartLeaveTheCarWholeOrGone) {
+    bool isRemoved = false;
+    const auto remove = [&](const std::string& name) {
+        isRemoved = static_cast<bool>(SavedCars().remove(name));
+        SavedCars().removeQueuedFolders();
+    };
+    atEveryStep(remove, [&] { EXPECT_EQ(SavedCars().list().empty(), isRemoved); });
+    EXPECT_EQ(folderCount(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mishaps, NoLostCar, testing::Values(Mishap::OneFailure, Mishap::FullDisk, Mishap::Kill));
+
+TEST_F(Saving, AMissingOrDamagedBodyPictureIsMadeAgain) {
+    const CarFolder folder = CarFolder::saved(saveBuild(sampleBuild()).value());
+    const Size saved = checkPng(*files().read(folder.body())).value();
+    files().setDiskGate([](DiskStep, const FilePath&) { return false; });
+    EXPECT_EQ(makeBody(folder.name()), folder.name());
+
+    home.plant("documents/" + folder.body().name, "no picture");
+    EXPECT_EQ(makeBody(folder.name()), std::nullopt);
+    EXPECT_EQ(device().alerts().size(), 1U);
+
+    files().setDiskGate({});
+    const int shown = stage().numChildren();
+    EXPECT_EQ(makeBody(folder.name()), folder.name());
+    EXPECT_EQ(checkPng(*files().read(folder.body())), saved);
+    EXPECT_EQ(stage().numChildren(), shown);
+}
+
+TEST_F(Saving, ABodyPictureFromOutsideIsBounded) {
+    home.plant("documents/data/huge/data.json", R"({"imageWH": {"thumb": [20000, 20000]}, "children": [
+        {"name": "pasters-star-nil-37", "position": [-20000, 0]}, {"name": "pasters-star-nil-37", "position": [20000, 0]}]})");
+    EXPECT_EQ(makeBody("huge"), "huge");
+    EXPECT_EQ(readPng(CarFolder::saved("huge").body()).width, 2000);
+    EXPECT_EQ(makeBody("missing"), std::nullopt);
+    EXPECT_EQ(makeBody("../data/huge"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tolvo::car
