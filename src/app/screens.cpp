@@ -1,11 +1,18 @@
 #include "app/screens.h"
 
+#include "menus/gallery/scene_gallery.h"
+#include "menus/home/scene_home.h"
+#include "menus/select/scene_level_select.h"
+#include "menus/select/scene_select.h"
 #include "ui/screens/scene_helper.h"
 
 namespace tolvo::app {
 
 void registerScreens(ui::SceneRegistry& registry) {
-    registry.add<ui::MyScene>(ui::scene_info::kHome);
+    registry.add<menus::SceneHome>(ui::scene_info::kHome);
+    registry.add<menus::SceneSelect>(ui::scene_info::kSelect);
+    registry.add<menus::SceneLevelSelect>(ui::scene_info::kLevelSelect);
+    registry.add<menus::SceneGallery>(ui::scene_info::kGallery);
 }
 
 }  // namespace tolvo::app

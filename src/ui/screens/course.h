@@ -23,6 +23,8 @@ struct CourseEntry {
 namespace course {
 
 inline constexpr std::string_view FREE = "free";
+/// The document that counts the templates opened in the workshop. Free building opens with the first.
+inline constexpr const char* kBuildRecordFile = "course_build_record";
 
 /// Free building and then every template, in the order of course select.
 std::span<const CourseEntry> ALL_COURSES();

@@ -1,0 +1,70 @@
+#include "menus/gallery/gallery_entry_select.h"
+
+#include "car/document/car_folder.h"
+#include "foundation/config/app.h"
+#include "foundation/config/screen_metrics.h"
+#include "foundation/graphics/display_ext.h"
+#include "foundation/graphics/image.h"
+#include "foundation/touch/touch_record.h"
+#include "menus/common/menu_scene.h"
+#include "ui/screens/course.h"
+
+namespace tolvo::menus {
+namespace {
+
+constexpr Color kDim{0.2, 0.2, 0.2, 0.5};
+constexpr double kStartScale = 0.01;
+/// A choice's centre from the panel's, and the close button's inside the frame's corner, in their own sizes.
+constexpr double kChoiceOffset = 0.75;
+constexpr double kCloseInset = 0.05;
+constexpr int kWorkshopLevel = 1;
+
+}  // namespace
+
+GalleryEntrySelect::GalleryEntrySelect(ui::MyScene& scene, EntryChoices choices) : Popup(scene.transMgr) {
+    TouchRecordMgr().addFunctionListener(display::addFullScreenColorBackground(*this, kDim), TOUCH_BLOCKER);
+    Group& panel = display::newGroup(*this);
+    const Picture& frame = Image().newImageRect(panel, image("/scene/common/ui2-kuang2.png"));
+    addChoice(panel, "ui2-editor.png", -1, std::move(choices.onEdit));
+    addChoice(panel, "ui2-star.png", 1, std::move(choices.onPlay));
+    addCloseButton(panel, frame.size(), std::move(choices.onClose));
+    display::centerOnSceen(panel);
+    extend(panel);
+}
+
+void GalleryEntrySelect::openForCar(ui::MyScene& scene, const DisplayObject& card, const std::string& carName,
+                                    int pageNo) {
+    const car::CarFolder folder = car::CarFolder::saved(carName);
+    const auto edit =
+        ui::scene_info::draw(pageNo, std::string(ui::course::FREE), folder.document().name, kWorkshopLevel);
+    const auto play = ui::scene_info::level_select(pageNo, folder.path.name);
+    const EntryChoices choices{.onEdit = [edit] { ui::gotoSceneBehindOverlay(edit); },
+                               .onPlay = [play] { ui::gotoSceneBehindOverlay(play); }};
+    scene.view().add<GalleryEntrySelect>(scene, choices).popup({.from = card.localToContent(), .scale = kStartScale});
+}
+
+void GalleryEntrySelect::addChoice(Group& panel, const std::string& picture, double side, Callback action) {
+    ui::ButtonView& button =
+        ui::newButton(panel, {.defaultImage = image("/scene/common/" + APP().config.desktopPrefix + picture),
+                              .overScale = MenuScene::kBarelyPressedScale,
+                              .onEvent = onTap(removingFirst(std::move(action)))});
+    button.setX(side * kChoiceOffset * button.width());
+}
+
+void GalleryEntrySelect::addCloseButton(Group& panel, Size frame, Callback action) {
+    ui::ButtonView& button =
+        ui::newButton(panel, {.defaultImage = image("/scene/common/ui7-icon-x.png"),
+                              .overScale = MenuScene::kPressedScale,
+                              .onEvent = onTap([this, done = removingFirst(std::move(action))] { onClose(done); })});
+    const Size inset = button.size() * kCloseInset;
+    button.setPosition({frame.width / 2 - inset.width, -frame.height / 2 + inset.height});
+}
+
+Callback GalleryEntrySelect::removingFirst(Callback action) {
+    return [this, action = std::move(action)] {
+        removeSelf();
+        if (action) action();
+    };
+}
+
+}  // namespace tolvo::menus
