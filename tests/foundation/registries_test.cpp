@@ -107,7 +107,7 @@ TEST_F(RegistriesTest, StaggeredObjectsComeUpOneByOneUntilTheTimersAreCancelled)
 
 TEST_F(RegistriesTest, SignalsSurviveHandlersThatEmitAndClear) {
     signals.registerOnce("hit", [&](const SignalData& data) {
-        heard.push_back(data.extension.at("by"));
+        heard.push_back(std::get<std::string>(data.extension.at("by")));
         signals.emit("hit", data);
     });
     signals.emit_pattern([](const std::string& name) { return name.starts_with("h"); }, {.extension = {{"by", "car"}}});

@@ -7,6 +7,7 @@
 
 #include "engine/core/service.h"
 #include "engine/display/group.h"
+#include "engine/display/mask.h"
 #include "engine/display/picture.h"
 
 namespace tolvo {
@@ -57,6 +58,11 @@ private:
 
 inline ImageService& Image() {
     return ImageService::get();
+}
+
+/// A shipped mask at its listed size.
+inline Mask listedMask(const std::string& path) {
+    return Mask(FilePath{path}, Image().listedSize(path));
 }
 
 }  // namespace tolvo

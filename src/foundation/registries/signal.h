@@ -4,17 +4,21 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "engine/core/event.h"
 #include "engine/display/display_object.h"
 
 namespace tolvo {
 
+using SignalValue = std::variant<bool, double, std::string>;
+using SignalExtension = std::map<std::string, SignalValue>;
+
 /// What a signal carries.
 struct SignalData {
     Handle<DisplayObject> target;
     /// The further properties of the level script that sent it.
-    std::map<std::string, std::string> extension;
+    SignalExtension extension;
 };
 
 /// One owner's signals whose names are known only at run time, such as those of level scripts. A signal that

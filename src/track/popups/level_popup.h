@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/buttons/button_view.h"
 #include "ui/screens/popup.h"
@@ -28,11 +29,16 @@ protected:
 
     explicit LevelPopup(TransitionManager& transMgr);
 
+    /// The edit button has a picture of its own on some desktops.
+    static std::string editImage(std::string_view folder = "/scene/common/", std::string_view file = "ui2-editor.png");
+
     /// Its contents lie around its origin.
     Group& selectGroup() const { return *selectGroup_; }
     /// A picture under the image folder, on the panel's origin.
     DisplayObject& addPicture(const std::string& path) const;
     ui::ButtonView& addButton(Choice choice);
+    /// Each button is centred in an equal share of `width`. Gives the last.
+    ui::ButtonView& addRow(std::vector<Choice> choices, double width, double y);
     /// The number of the level that is being played.
     void addTitle(double y) const;
 
@@ -41,6 +47,7 @@ private:
 
     Handle<TransitionManager> animations_;
     Handle<Group> selectGroup_;
+    bool isLeaving_ = false;
 };
 
 }  // namespace tolvo::track

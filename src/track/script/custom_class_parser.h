@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "track/script/level_context.h"
 
 namespace tolvo::track {
+
+class ObjectTriggers;
+class ScriptRun;
 
 /// Runs the behaviour scripts of a level's objects for one run; docs/scripts.md describes them. The host keeps it
 /// as `Owned<CustomClassParser>` and lets it go when the run ends, before the context.
@@ -21,10 +25,10 @@ public:
     void registerObjects(const std::vector<Handle<DisplayObject>>& objects);
 
 private:
-    void onEnd() override;
-    void parse(DisplayObject& object);
+    void addCarCollisionTrigger();
 
-    Handle<LevelContext> ctx_;
+    ScriptRun& run_;
+    std::map<const DisplayObject*, Handle<ObjectTriggers>> triggers_;
 };
 
 }  // namespace tolvo::track

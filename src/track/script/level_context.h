@@ -10,6 +10,9 @@ namespace tolvo::track {
 /// A level is finished with this many stars, and failed with fewer.
 inline constexpr int kStarsToFinish = 3;
 
+/// What `event_dispatcher` sends when its script names no signal.
+inline constexpr const char* SIG_DEFAULT = "default";
+
 /// How scripts end a level. They cut the car's power and its engine sound themselves.
 class LevelOutcome {
 public:
