@@ -6,6 +6,7 @@
 #include "foundation/geometry/poly.h"
 #include "foundation/graphics/display_ext.h"
 #include "menus/common/clouds.h"
+#include "menus/home/home_cars.h"
 
 namespace tolvo::menus {
 namespace {
@@ -30,7 +31,7 @@ Rect& newGround(Group& parent, Vec2 center, Size size) {
 }  // namespace
 
 HomeScene::HomeScene(ui::MyScene& scene, Group& view, ui::PsdUiManager layout)
-    : BaseGame({scene, view, {.name = "HOME"}}), layout_(std::move(layout)) {}
+    : BaseGame({scene, view, {.name = "HOME"}}, makeOwned<car::CarContext>()), layout_(std::move(layout)) {}
 
 void HomeScene::onCreate() {
     car::startCarWorld();
@@ -40,6 +41,10 @@ void HomeScene::onCreate() {
     addRoad(road);
     addFloor(road);
     physicsGroup_->attach<Clouds>(layout_.getGroup({"home", "yun"}), CloudMotion{.bob = 10, .fastestRate = 3});
+}
+
+void HomeScene::onStart() {
+    physicsGroup_->add<HomeCars>(static_cast<car::CarContext&>(context())).createCars();
 }
 
 void HomeScene::onPause() {

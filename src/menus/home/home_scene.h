@@ -5,8 +5,8 @@
 
 namespace tolvo::menus {
 
-/// The moving picture behind the home screen: a little world with the layout's road for its ground, under bobbing
-/// clouds.
+/// The moving picture behind the home screen: a little world in which cars drive along the layout's road, under
+/// bobbing clouds.
 class HomeScene : public figures::BaseGame {
 public:
     /// It fills `view`, and finds the road and the clouds in `layout`.
@@ -14,6 +14,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onPause() override;
     void onResume() override;
     void onExit() override;
