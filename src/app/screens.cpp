@@ -5,6 +5,7 @@
 #include "menus/select/scene_level_select.h"
 #include "menus/select/scene_select.h"
 #include "ui/screens/scene_helper.h"
+#include "workshop/scene_draw.h"
 
 namespace tolvo::app {
 
@@ -13,6 +14,8 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<menus::SceneSelect>(ui::scene_info::kSelect);
     registry.add<menus::SceneLevelSelect>(ui::scene_info::kLevelSelect);
     registry.add<menus::SceneGallery>(ui::scene_info::kGallery);
+    registry.add<ui::MyScene>(ui::scene_info::kHome);
+    registry.add<workshop::SceneDraw>(ui::scene_info::kDraw);
 }
 
 }  // namespace tolvo::app

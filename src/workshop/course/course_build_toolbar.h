@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "workshop/course/course_card.h"
+#include "workshop/palettes/palette_list.h"
+#include "workshop/palettes/tray.h"
+
+namespace tolvo::workshop {
+
+/// The palette of a course: just the template's pieces. Its cards are CourseCards.
+class CourseBuildToolbar : public Tray {
+public:
+    CourseBuildToolbar(std::span<Ghost* const> ghosts, PieceMaker make, PieceTouch onTouch);
+
+    /// Shows or hides a card. The others close up, or make room.
+    void setCardVisible(CourseCard& card, bool isShown);
+    bool isUsedUp() const;
+
+private:
+    void fitScrolling(double shownWidth);
+
+    PaletteList& list_;
+    /// Of the row with every card in it, in the layer's own space.
+    Bounds row_;
+};
+
+}  // namespace tolvo::workshop
