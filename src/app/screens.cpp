@@ -14,7 +14,6 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<menus::SceneSelect>(ui::scene_info::kSelect);
     registry.add<menus::SceneLevelSelect>(ui::scene_info::kLevelSelect);
     registry.add<menus::SceneGallery>(ui::scene_info::kGallery);
-    registry.add<ui::MyScene>(ui::scene_info::kHome);
     registry.add<workshop::SceneDraw>(ui::scene_info::kDraw);
 }
 
