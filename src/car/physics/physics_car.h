@@ -69,6 +69,8 @@ public:
     /// One frame of driving.
     void drive();
     void setPower(bool isOn) { drive_.setPower(isOn); }
+    /// The wheel joints have motors, but no car uses them.
+    void setMotorPower(bool /*isOn*/) {}
     /// -1 for left or 1 for right.
     void setDriveDir(int direction) { drive_.setDirection(direction); }
     /// Whether taps hop the car and `setSpeed` turns its wheels.
