@@ -5,14 +5,12 @@
 #include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/display_ext.h"
 #include "foundation/graphics/image.h"
-#include "foundation/touch/touch_record.h"
 #include "menus/common/menu_scene.h"
 #include "ui/screens/course.h"
 
 namespace tolvo::menus {
 namespace {
 
-constexpr Color kDim{0.2, 0.2, 0.2, 0.5};
 constexpr double kStartScale = 0.01;
 /// A choice's centre from the panel's, and the close button's inside the frame's corner, in their own sizes.
 constexpr double kChoiceOffset = 0.75;
@@ -22,7 +20,7 @@ constexpr int kWorkshopLevel = 1;
 }  // namespace
 
 GalleryEntrySelect::GalleryEntrySelect(ui::MyScene& scene, EntryChoices choices) : Popup(scene.transMgr) {
-    TouchRecordMgr().addFunctionListener(display::addFullScreenColorBackground(*this, kDim), TOUCH_BLOCKER);
+    ui::addDimLayer(*this);
     Group& panel = display::newGroup(*this);
     const Picture& frame = Image().newImageRect(panel, image("/scene/common/ui2-kuang2.png"));
     addChoice(panel, "ui2-editor.png", -1, std::move(choices.onEdit));

@@ -117,10 +117,11 @@ void SceneGallery::addModeButton(Group& card, const std::string& carName) {
     ui::ButtonView& button = ui::newButton(card, {.type = ui::ButtonType::QuorButton,
                                                   .defaultImage = modePicture(mode_),
                                                   .overScale = kBarelyPressedScale,
-                                                  .x = carCardSize().width / 2,
-                                                  .y = -carCardSize().height / 2,
                                                   .normalTouchBounds = true,
                                                   .onEvent = ui::byPhase({}, act)});
+    // On the card's corner, or as near to it as leaves the outermost button whole on a narrow screen.
+    const double overhang = std::max(0.0, button.width() / 2 - scrollView_->getBoundary().paddingX);
+    button.setPosition({carCardSize().width / 2 - overhang, -carCardSize().height / 2});
     button.name = (deletes ? "delete " : "capture ") + carName;
 }
 

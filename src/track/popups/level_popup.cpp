@@ -5,21 +5,19 @@
 #include "foundation/graphics/display_ext.h"
 #include "foundation/graphics/image.h"
 #include "foundation/graphics/mod_color.h"
-#include "foundation/touch/touch_record.h"
 #include "ui/buttons/widget_helper.h"
 #include "ui/sound/sound_manager.h"
 
 namespace tolvo::track {
 namespace {
 
-constexpr Color kDim{0.2, 0.2, 0.2, 0.5};
 constexpr double kTitleSize = 80;
 constexpr std::string_view kTitleColor = "#a4110266";
 
 }  // namespace
 
 LevelPopup::LevelPopup(TransitionManager& transMgr) : Popup(transMgr), animations_(transMgr) {
-    TouchRecordMgr().addFunctionListener(display::addFullScreenColorBackground(*this, kDim), TOUCH_BLOCKER);
+    ui::addDimLayer(*this);
     selectGroup_ = display::newGroup(*this);
     selectGroup_->setPosition(screen().center());
     extend(*selectGroup_);

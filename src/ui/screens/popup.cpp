@@ -7,11 +7,18 @@
 namespace tolvo::ui {
 namespace {
 
+constexpr Color kDim{0.2, 0.2, 0.2, 0.5};
 constexpr double kDimInMs = 250;
 constexpr double kCloseMs = 250;
 constexpr double kCloseFadeMs = 220;
 
 }  // namespace
+
+DisplayObject& addDimLayer(Group& parent) {
+    Rect& layer = display::addFullScreenColorBackground(parent, kDim);
+    TouchRecordMgr().addFunctionListener(layer, TOUCH_BLOCKER);
+    return layer;
+}
 
 void Popup::extend(DisplayObject& panel) {
     panel_ = panel;

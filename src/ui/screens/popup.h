@@ -24,6 +24,9 @@ struct MoveInOptions {
     Callback done;
 };
 
+/// Greys the screen out, and keeps every touch from it.
+DisplayObject& addDimLayer(Group& parent);
+
 /// The root of a popup, with its ways of coming and going. No touch reaches it while it moves.
 ///
 /// A subclass makes its dim layer as its first child, then its panel, and then calls `extend`.

@@ -7,17 +7,17 @@
 #include "foundation/graphics/display_ext.h"
 #include "foundation/log/logger.h"
 #include "foundation/storage/data_manager.h"
+#include "ui/screens/course.h"
 #include "workshop/controls/grip.h"
 
 namespace tolvo::workshop {
 namespace {
 
 /// Course select offers free building once this counts more than none.
-constexpr const char* kOpeningsFile = "course_build_record";
-
 void countOpening() {
-    const int openings = std::clamp(Data().loadInteger(kOpeningsFile, 0), 0, std::numeric_limits<int>::max() - 1);
-    if (const Status saved = Data().saveInteger(kOpeningsFile, openings + 1); !saved) Log().error(saved.reason());
+    using ui::course::kBuildRecordFile;
+    const int openings = std::clamp(Data().loadInteger(kBuildRecordFile, 0), 0, std::numeric_limits<int>::max() - 1);
+    if (const Status saved = Data().saveInteger(kBuildRecordFile, openings + 1); !saved) Log().error(saved.reason());
 }
 
 }  // namespace
