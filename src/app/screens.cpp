@@ -4,6 +4,7 @@
 #include "menus/home/scene_home.h"
 #include "menus/select/scene_level_select.h"
 #include "menus/select/scene_select.h"
+#include "track/scene_build.h"
 #include "ui/screens/scene_helper.h"
 #include "workshop/scene_draw.h"
 
@@ -11,6 +12,7 @@ namespace tolvo::app {
 
 void registerScreens(ui::SceneRegistry& registry) {
     registry.add<menus::SceneHome>(ui::scene_info::kHome);
+    registry.add<track::SceneBuild>(ui::scene_info::kBuild);
     registry.add<menus::SceneSelect>(ui::scene_info::kSelect);
     registry.add<menus::SceneLevelSelect>(ui::scene_info::kLevelSelect);
     registry.add<menus::SceneGallery>(ui::scene_info::kGallery);

@@ -33,6 +33,10 @@ double inOutQuad(double t) {
     return bothEnds(inQuad, t);
 }
 
+double outCubic(double t) {
+    return 1 - std::pow(1 - t, 3);
+}
+
 double inOutQuart(double t) {
     return t < 0.5 ? 8 * std::pow(t, 4) : 1 - 8 * std::pow(1 - t, 4);
 }
@@ -67,6 +71,10 @@ double inCirc(double t) {
 
 double outCirc(double t) {
     return reversed(inCirc, t);
+}
+
+double inOutCirc(double t) {
+    return bothEnds(inCirc, t);
 }
 
 double inBack(double t) {

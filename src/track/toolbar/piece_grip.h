@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/time/timers.h"
+#include "track/toolbar/bar_piece.h"
+
+namespace tolvo::track {
+
+/// The one finger that holds a piece. A selected piece follows it at once, and any other after a long press; a finger
+/// that slides off before then lets go. While a second finger rests on a piece, nothing moves.
+class PieceGrip : public Owner {
+public:
+    using Owner::Owner;
+
+    /// A long press has taken hold of the piece.
+    Event<BarPiece&> pickedUp;
+    /// The first move of a drag.
+    Event<> startedMoving;
+    Event<BarPiece&> dropped;
+    /// With a Began for the finger, where it is now.
+    Event<const TouchEvent&> slidOff;
+
+    /// Takes a piece's touches. True for those that are meant for it.
+    bool touch(BarPiece& piece, const ui::DragTouch& event, bool isSelected);
+
+    bool isHeld() const { return static_cast<bool>(piece_); }
+    bool isDragging() const { return isHeld() && !pressTimer_.isActive(); }
+    /// Nobody is told.
+    void letGo();
+
+private:
+    void take(BarPiece& piece, const TouchEvent& event, bool isSelected);
+    void movePress(TouchEvent event);
+    void moveDrag(Vec2 point);
+    void lift();
+
+    Handle<BarPiece> piece_;
+    ui::FingerHold hold_;
+    Timer pressTimer_;
+    /// Where the press began, or the finger last moved the piece.
+    Vec2 lastPoint_;
+    bool hasMoved_ = false;
+};
+
+}  // namespace tolvo::track
