@@ -1,7 +1,5 @@
 #include "car/grid/base_grid.h"
 
-#include <algorithm>
-
 #include "engine/device/device.h"
 #include "engine/display/display.h"
 #include "foundation/helpers/numbers.h"
@@ -13,11 +11,8 @@ namespace {
 constexpr Color kSolidColor = kBlack.withAlpha(0.5);
 constexpr Color kDottedColor = kBlack.withAlpha(0x77 / 255.0);
 constexpr double kLinePixels = 2;
-constexpr int kDash = 10;
-constexpr int kGap = 8;
-constexpr int kUnitsPerTexel = 2;
-/// The dashes lie in the middle one. The clear rows keep a line even when it falls between the window's pixels.
-constexpr int kStripRows = 5;
+constexpr double kDash = 10;
+constexpr double kGap = 8;
 
 int indexAt(double offset, double cellSize) {
     return sign(offset) * static_cast<int>(std::ceil(std::abs(offset) / cellSize));
@@ -27,36 +22,19 @@ double centerAt(int index, double cellSize) {
     return sign(index) * (std::abs(index) - 0.5) * cellSize;
 }
 
-void drawGridLine(Group& parent, Vec2 from, Vec2 to) {
-    Line& line = display::newLine(parent, from, to);
+Line& drawGridLine(Group& parent, Vec2 from, Vec2 way) {
+    Line& line = display::newLine(parent, from, from + way);
     line.strokeColor = kSolidColor;
     line.strokeWidth = kLinePixels * hairline();
+    return line;
 }
 
-/// A picture of all the dashes of one line. A screen has some ten thousand dashes: too many to be objects.
-class Dashes {
-public:
-    explicit Dashes(double length) : count_(std::max(1, static_cast<int>(std::lround(length / (kDash + kGap))))) {
-        Bitmap strip(count_ * (kDash + kGap) / kUnitsPerTexel, kStripRows);
-        for (int x = 0; x < strip.width; ++x) {
-            if (x * kUnitsPerTexel % (kDash + kGap) < kDash) strip.at(x, kStripRows / 2) = {255, 255, 255, 255};
-        }
-        texture_ = makeTexture(strip);
-    }
-
-    void draw(Group& parent, Vec2 from, double degrees) const {
-        const Size size{1.0 * count_ * (kDash + kGap), kStripRows * kLinePixels * hairline()};
-        Picture& line = display::newImageRect(parent, texture_, size);
-        line.fillColor = kDottedColor;
-        line.setAnchor({0, 0.5});
-        line.setPosition(from);
-        line.setRotation(degrees);
-    }
-
-private:
-    int count_;
-    TexturePtr texture_;
-};
+void drawDottedLine(Group& parent, Vec2 from, Vec2 way) {
+    Line& line = drawGridLine(parent, from, way);
+    line.strokeColor = kDottedColor;
+    line.dash = kDash;
+    line.gap = kGap;
+}
 
 }  // namespace
 
@@ -108,21 +86,21 @@ void BaseGrid::debugDraw(Group& parent, Size area) const {
     debugLine(fmt::format("grid lines from 0,0 to {}", last.text()));
     for (int row = 0; row <= last.row; ++row) {
         const Vec2 from = origin_ + Vec2{0, row * cell_.height};
-        drawGridLine(parent, from, from + Vec2{area.width, 0});
+        drawGridLine(parent, from, Vec2{area.width, 0});
     }
     for (int column = 0; column <= last.column; ++column) {
         const Vec2 from = origin_ + Vec2{column * cell_.width, 0};
-        drawGridLine(parent, from, from + Vec2{0, area.height});
+        drawGridLine(parent, from, Vec2{0, area.height});
     }
 }
 
 void BaseGrid::debugDrawSubGrid(Group& parent, Size area) const {
     const CellId last = getIndexInPostion(origin_ + Vec2{area.width, area.height});
-    const Dashes across(area.width);
-    for (int row = 0; row <= last.row; ++row) across.draw(parent, origin_ + Vec2{0, (row - 0.5) * cell_.height}, 0);
-    const Dashes down(area.height);
+    for (int row = 0; row <= last.row; ++row) {
+        drawDottedLine(parent, origin_ + Vec2{0, (row - 0.5) * cell_.height}, {area.width, 0});
+    }
     for (int column = 0; column <= last.column; ++column) {
-        down.draw(parent, origin_ + Vec2{(column - 0.5) * cell_.width, 0}, 90);
+        drawDottedLine(parent, origin_ + Vec2{(column - 0.5) * cell_.width, 0}, {0, area.height});
     }
 }
 

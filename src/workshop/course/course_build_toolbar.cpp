@@ -4,7 +4,6 @@
 
 #include "car/catalogue/config.h"
 #include "engine/time/tweens.h"
-#include "foundation/config/screen_metrics.h"
 
 namespace tolvo::workshop {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 using car::config::courseInterval;
 
 constexpr ui::Padding kPadding{.leading = 30, .trailing = 30};
-constexpr double kListDrop = 22;
 constexpr double kShift = -10;
 constexpr double kRise = 0.35;
 constexpr double kRollDelayMs = 1500;
@@ -23,10 +21,10 @@ constexpr double kCloseUpMs = 200;
 
 CourseBuildToolbar::CourseBuildToolbar(std::span<Ghost* const> ghosts, PieceMaker make, PieceTouch onTouch)
     : list_(add<PaletteList>(room(), loadBlocksByGroup(*this, ghosts), kPadding)), row_(list_.layer().localBounds()) {
-    list_.setY(kListDrop * screen().IPAD_PRO);
     list_.handOut(std::move(make), std::move(onTouch));
     place(kShift, kRise);
-    list_.roll(kRollDelayMs, kRollMs, [this] { fitScrolling(row_.width()); });
+    fitScrolling(row_.width());
+    list_.roll(kRollDelayMs, kRollMs);
 }
 
 void CourseBuildToolbar::setCardVisible(CourseCard& card, bool isShown) {
@@ -50,10 +48,12 @@ bool CourseBuildToolbar::isUsedUp() const {
 }
 
 void CourseBuildToolbar::fitScrolling(double shownWidth) {
-    // The list goes by the whole row, so the room of the hidden cards comes off its padding.
     const double scale = list_.layer().xScale();
-    list_.padding.trailing = kPadding.trailing - (row_.width() - shownWidth) * scale;
     const bool fits = (shownWidth + courseInterval) * scale <= list_.width() - kPadding.leading;
+    // The list goes by the whole row, so the room of the hidden cards comes off its padding. When the others fit, all
+    // the room does, and the row can rest nowhere but at its start.
+    const double freed = row_.width() - (fits ? 0 : shownWidth);
+    list_.padding.trailing = kPadding.trailing - freed * scale;
     list_.setListScrollable(true);
     list_.scrollToProperPosition();
     list_.setListScrollable(!fits);

@@ -9,6 +9,8 @@
 namespace tolvo::workshop {
 namespace {
 
+/// A list lies a little below the tray's centre, and its cards a little above its own.
+constexpr double kListDrop = 22;
 constexpr double kLift = 20;
 constexpr double kColoredScale = 1.15;
 
@@ -46,6 +48,7 @@ PaletteLayer& loadLayer(Group& parent, std::string_view key) {
 
 PaletteList::PaletteList(Size size, PaletteLayer& layer, ui::Padding padding)
     : DragableScrollView(size, ui::Axis::Horizontal, padding), layer_(layer) {
+    setY(kListDrop * screen().IPAD_PRO);
     layer.translate({0, -kLift});
     setContent(layer, {layer.cards().begin(), layer.cards().end()});
 }

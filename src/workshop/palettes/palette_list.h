@@ -14,7 +14,7 @@ using PieceMaker = std::function<car::Piece*(PaletteCard&)>;
 /// A piece's touch handler, from the moment it leaves its card. Answers whether it handled the touch.
 using PieceTouch = std::function<bool(car::Piece&, const TouchEvent&)>;
 
-/// A list of cards that pieces are pulled out of.
+/// A list of cards that pieces are pulled out of. It is made at its place on a Tray.
 class PaletteList : public ui::DragableScrollView {
 public:
     /// Takes `layer` over, which must be centred on its origin.

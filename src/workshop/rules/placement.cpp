@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/geometry/util.h"
 #include "foundation/helpers/boxes.h"
 
 namespace tolvo::workshop {
@@ -16,10 +17,6 @@ constexpr double kWheelSink = 0.34;
 /// These two are for each unit of the grid scale.
 constexpr double kOverlapInset = 10;
 constexpr double kFitInset = 12;
-
-Bounds shrunk(const Bounds& box, Size by) {
-    return {box.xMin + by.width, box.yMin + by.height, box.xMax - by.width, box.yMax - by.height};
-}
 
 bool reachesInto(const Footprint& masked, const Bounds& box, const car::BaseGrid& grid) {
     return std::ranges::any_of(filledCells(masked, grid),
@@ -38,9 +35,10 @@ bool isOutside(BlockType type, const Bounds& box, const Workspace& workspace) {
 
 bool isOutOfReach(BlockType type, Vec2 origin, const Bounds& box, const Workspace& workspace, Size cell) {
     if (workspace.screen.contains(origin) && !workspace.palette.contains(origin)) return false;
-    // A drop is tested where the finger has the brick, and only then does the brick snap.
-    const Size snap = type == BlockType::Block ? cell * 0.5 : Size{};
-    return isOutside(type, shrunk(box, snap), workspace);
+    // A drop is tested where the finger has the piece, which may have snapped this far from there.
+    const Size snap = cell * (type == BlockType::Block ? 0.5 : type == BlockType::Wheel ? 0.25 : 0);
+    return std::ranges::all_of(util::cornersOf(Bounds::around({}, snap * 2)),
+                               [&](Vec2 way) { return isOutside(type, Matrix::placing(way).apply(box), workspace); });
 }
 
 Vec2 snapWheel(Vec2 center, const car::BaseGrid& grid) {
@@ -68,9 +66,9 @@ Footprint footprintOf(std::string_view pieceName, const Bounds& box, std::span<c
 }
 
 std::vector<car::CellId> filledCells(const Footprint& brick, const car::BaseGrid& grid) {
-    const Bounds centers = shrunk(brick.box, grid.cell() * 0.5);
-    const car::CellId first = grid.getIndexInPostion({centers.xMin, centers.yMin});
-    const car::CellId last = grid.getIndexInPostion({centers.xMax, centers.yMax});
+    const Vec2 halfCell{grid.cell().width / 2, grid.cell().height / 2};
+    const car::CellId first = grid.getIndexInPostion(brick.box.at(Vec2{0, 0}) + halfCell);
+    const car::CellId last = grid.getIndexInPostion(brick.box.at(Vec2{1, 1}) - halfCell);
     std::vector<car::CellId> cells;
     int number = 0;
     for (int row = first.row; row <= last.row; ++row) {

@@ -1,0 +1,126 @@
+#include "car/document/car_data.h"
+#include "tests/journeys/support/workshop_test.h"
+#include "ui/screens/scene_helper.h"
+
+namespace tolvo::play {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using workshop::Ghost;
+
+class CourseBuilding : public WorkshopTest {
+protected:
+    /// It has bricks, stickers, and two wheels of one name.
+    void openSomeCourse() { openCourse(ui::course::courseInfo().front().key); }
+
+    static std::vector<const Ghost*> ghostsOf(car::BlockType type) {
+        std::vector<const Ghost*> ghosts;
+        for (const Ghost* ghost : coursePage().ghosts()) {
+            if (ghost->piece.blockType == type) ghosts.push_back(ghost);
+        }
+        return ghosts;
+    }
+
+    static bool showsTargetOf(const Ghost& ghost) {
+        return std::ranges::any_of(sim::shownLeaves(), [&ghost](const sim::Leaf& leaf) {
+            return leaf.image.find("blocks_ext") != std::string::npos &&
+                   distance(leaf.center(), middleOf(ghost.piece)) < 1;
+        });
+    }
+};
+
+TEST_F(CourseBuilding, EveryCourseCanBeFilledInAndIsSavedAsItsTemplate) {
+    openSomeCourse();
+    for (const ui::CourseEntry& course : ui::course::courseInfo()) {
+        SCOPED_TRACE(course.key);
+        ui::gotoScene(ui::scene_info::draw(1, std::string(course.key)));
+        waitForScreen(ui::scene_info::kDraw);
+        fillInCourse();
+        ASSERT_TRUE(std::ranges::all_of(coursePage().ghosts(), &Ghost::isFitOK));
+        EXPECT_TRUE(sounds("fit_all"));
+
+        const std::vector<car::CarPiece> saved = car::readCarData(saveCar().document())->children;
+        const std::vector<car::CarPiece> wanted =
+            car::readCarData(car::CarFolder::ofCourse(course.key).document())->children;
+        EXPECT_TRUE(std::ranges::is_permutation(saved, wanted, [](const auto& a, const auto& b) {
+            return a.name == b.name && distance(a.position, b.position) < 1e-6 && distance(a.scale, b.scale) < 1e-6;
+        }));
+    }
+    EXPECT_EQ(car::SavedCars().list().size(), 56U);
+}
+
+TEST_F(CourseBuilding, ACardLastsAsLongAsItsPiecesAndGoNeedsThemAllWhereverTheyLie) {
+    openSomeCourse();
+    const std::vector<const Ghost*> wheels = ghostsOf(car::BlockType::Wheel);
+    const std::string wheel = wheels.front()->piece.name;
+    sim::waitMs(500);
+    EXPECT_TRUE(SCREEN_BOUNDS().encloses(sim::findLeaf(cardNames().front())->bounds))
+        << "a short row rests at its start";
+    const Handle<car::Piece> stray = holdNewPiece(wheel, {200, 500});
+    sim::up({200, 500});
+    EXPECT_TRUE(sounds("place_block"));
+    EXPECT_THAT(cardNames(), Contains(wheel));
+    pullPiece(wheel, middleOf(wheels[0]->piece));
+    EXPECT_TRUE(sounds("fit_one"));
+    EXPECT_THAT(cardNames(), Not(Contains(wheel)));
+
+    for (const Ghost* ghost : coursePage().ghosts()) {
+        if (ghost->piece.isWheel()) continue;
+        EXPECT_FALSE(shows("go"));
+        pullPiece(ghost->piece.name, middleOf(ghost->piece));
+    }
+    EXPECT_TRUE(shows("go"));
+    EXPECT_FALSE(wheels[1]->isFitOK());
+
+    movePiece(*stray, onThePalette());
+    EXPECT_FALSE(stray);
+    EXPECT_FALSE(shows("go"));
+    EXPECT_THAT(cardNames(), testing::ElementsAre(wheel));
+    holdNewPiece(wheel, {200, 500});
+    EXPECT_TRUE(showsTargetOf(*wheels[1])) << "the aim is the ghost that is still bare";
+    sim::cancel();
+    EXPECT_FALSE(showsTargetOf(*wheels[1]));
+}
+
+TEST_F(CourseBuilding, ABrickOnAnotherGoesBackToItsCardOrItsPlace) {
+    openSomeCourse();
+    const std::vector<const Ghost*> bricks = ghostsOf(car::BlockType::Block);
+    const Vec2 taken = middleOf(*pullPiece(bricks[0]->piece.name, middleOf(bricks[0]->piece)));
+    EXPECT_FALSE(pullPiece(bricks[1]->piece.name, taken));
+
+    const Handle<car::Piece> second = pullPiece(bricks[1]->piece.name, middleOf(bricks[1]->piece));
+    movePiece(*second, taken);
+    EXPECT_EQ(second->position(), bricks[1]->piece.position());
+    EXPECT_EQ(second->alpha(), 1);
+    EXPECT_TRUE(bricks[1]->isFitOK());
+}
+
+TEST_F(CourseBuilding, AWheelLetGoAsItLeavesItsCardIsNotLeftBehindThePalette) {
+    openSomeCourse();
+    const Vec2 card = sim::findLeaf(ghostsOf(car::BlockType::Wheel).front()->piece.name)->center();
+    sim::down(card);
+    sim::slide(card, card - Vec2{0, 60}, 2);
+    ASSERT_EQ(bench().tempGroup->numChildren(), 1);
+    sim::up(card - Vec2{0, 60});
+    EXPECT_EQ(bench().tempGroup->numChildren() + bench().buildGroup->numChildren(), 0);
+}
+
+TEST_F(CourseBuilding, ASecondFingerNeitherPullsNorMovesAPieceWhileOneIsHeld) {
+    openSomeCourse();
+    const std::string wheel = ghostsOf(car::BlockType::Wheel).front()->piece.name;
+    const Handle<car::Piece> placed = pullPiece(wheel, {200, 500});
+    const Vec2 place = placed->position();
+    const car::Piece& held = holdNewPiece(ghostsOf(car::BlockType::Block).front()->piece.name, {1500, 500});
+    const Vec2 heldAt = held.position();
+
+    sim::drag(sim::findLeaf(wheel)->center(), {600, 600}, 12, 2);
+    sim::drag(place, {600, 600}, 4, 2);
+    sim::drag({1500, 500}, {600, 600}, 4, 2);
+    EXPECT_EQ(bench().pieces().size(), 1U);
+    EXPECT_EQ(placed->position(), place);
+    EXPECT_EQ(held.position(), heldAt);
+}
+
+}  // namespace
+}  // namespace tolvo::play
