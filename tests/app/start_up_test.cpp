@@ -28,6 +28,9 @@ TEST_F(StartUpTest, TheSplashComesOnTimeAndTakesEveryTouch) {
     sim::waitMs(500);
     touches().touch.listen(stage(), [](const TouchEvent&) { return ADD_FAILURE(), true; });
     sim::tap({0, 1000});
+
+    waitForScreen(ui::scene_info::kHome);
+    EXPECT_TRUE(sim::findLeaf("start"));
 }
 
 TEST_F(StartUpTest, ASecondStartKeepsTheInstallationsIdAndTidiesUp) {

@@ -35,7 +35,7 @@ void ScrollMotion::reset(Group& content) {
     content_ = content;
     initPos_ = along(axis_, content.position());
     const Padding room = gaps();
-    overflow_ = std::max(0.0, -room.leading - room.trailing);
+    overflow_ = -room.leading - room.trailing;
 }
 
 void ScrollMotion::grab() {
@@ -59,7 +59,8 @@ void ScrollMotion::release() {
 void ScrollMotion::roll(double delay, double time, Callback done) {
     grab();
     transMgr_.cancelAll();
-    content_->translate(stepAlong(axis_, trailingRest() - along(axis_, content_->position())));
+    const double start = initPos_ - std::max(0.0, overflow_) - padding_.trailing;
+    content_->translate(stepAlong(axis_, start - along(axis_, content_->position())));
     const Tween tween{.delay = delay, .time = time, .easing = easing::outQuad, .onComplete = std::move(done)};
     roll_ = transMgr_.add(*content_, tweenAlong(axis_, leadingRest(), tween));
 }
@@ -80,7 +81,7 @@ std::optional<double> ScrollMotion::restPassed() const {
 }
 
 double ScrollMotion::trailingRest() const {
-    // With negative padding the two would cross, and the content would bounce from one to the other.
+    // Content that fits has one rest only, at the leading end, where none of it is cut off.
     return std::min(initPos_ - overflow_ - padding_.trailing, leadingRest());
 }
 

@@ -67,7 +67,7 @@ private:
     TransitionManager transMgr_{*this};
     Handle<Group> content_;
     double initPos_ = 0;
-    /// By how much the content is longer than the window.
+    /// By how much the content is longer than the window; negative when it is shorter.
     double overflow_ = 0;
     /// Units a tick.
     double speed_ = 0;

@@ -117,6 +117,11 @@ TEST_F(DragListTest, BeyondAnEndItResistsAndSpringsBackToItsPadding) {
         sim::waitMs(kSettledMs);
         EXPECT_EQ(offset(), rest);
     }
+
+    make(Axis::Horizontal, 3, {.leading = 30, .trailing = 70});
+    sim::drag(kCenter, kCenter - Vec2{300, 0});
+    sim::waitMs(kSettledMs);
+    EXPECT_EQ(offset(), 30) << "a short list hides its first item";
 }
 
 TEST_F(DragListTest, TheNewObjectStartsOnItsItemAndItsHandlerGetsTheFinger) {
