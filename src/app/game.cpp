@@ -13,6 +13,7 @@
 #include "foundation/helpers/identifiers.h"
 #include "foundation/log/overlays.h"
 #include "level_doc/runtime.h"
+#include "sharing/error_report.h"
 #include "ui/toolkit.h"
 
 namespace tolvo::app {
@@ -63,6 +64,7 @@ void Game::startUp(const GameOptions& options) {
     makeInstallId();
     emptyTemporaryFolder();
     car::SavedCars().removeQueuedFolders();
+    sharing::registerCrashReporter(APP().config.network);
     device().applicationEvent.emit(ApplicationEvent::Start);
 
     if (options.firstScreen) {

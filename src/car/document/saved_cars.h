@@ -28,7 +28,7 @@ public:
 
     /// Lists a car from the workshop as the newest. The car that it was edited from, if any, goes.
     Status add(const std::string& name, const std::optional<std::string>& replaces = {});
-    /// Lists a downloaded car as the newest. An earlier copy of the same id goes.
+    /// Lists a downloaded car as the newest. Another copy of the same id goes.
     Status addDownloaded(const std::string& name, const ServiceId& id);
     /// Appends the folder of a painted figure, which is no car: "data/" and its name.
     Status addPaintedFigure(const std::string& path);
