@@ -5,6 +5,7 @@
 #include "menus/select/scene_level_select.h"
 #include "menus/select/scene_select.h"
 #include "track/scene_build.h"
+#include "menus/sharing/scene_webview.h"
 #include "ui/screens/scene_helper.h"
 #include "workshop/scene_draw.h"
 
@@ -17,6 +18,7 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<menus::SceneLevelSelect>(ui::scene_info::kLevelSelect);
     registry.add<menus::SceneGallery>(ui::scene_info::kGallery);
     registry.add<workshop::SceneDraw>(ui::scene_info::kDraw);
+    registry.add<menus::SceneWebview>(ui::scene_info::kWebview);
 }
 
 }  // namespace tolvo::app

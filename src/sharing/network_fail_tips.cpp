@@ -28,7 +28,7 @@ class Tip : public Group {
 public:
     Tip(ui::MyScene& ctx, const Images& images, std::string_view text, Callback onClose) {
         name = "networkTip";
-        ui::newDimLayer(*this);
+        ui::addDimLayer(*this);
         Group& panel = display::newGroup(*this);
         const Bounds frame = Image().newImageRect(panel, images.frame).localBounds();
         addMessage(panel, frame, images.icon, text);

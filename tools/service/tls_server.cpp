@@ -1,5 +1,7 @@
 #include "tools/service/tls_server.h"
 
+#include <random>
+
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -26,8 +28,10 @@ Certificate selfSigned(const Key& key) {
     X509_set_pubkey(x509, key.get());
 
     X509_NAME* name = X509_get_subject_name(x509);
-    const unsigned char commonName[] = "Tolvo on loopback";
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, commonName, -1, -1, 0);
+    // Of two trusted certificates with one name, a client would only ever try the first.
+    const std::string commonName = fmt::format("Tolvo on loopback {:08x}", std::random_device()());
+    const auto* letters = reinterpret_cast<const unsigned char*>(commonName.c_str());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, letters, -1, -1, 0);
     X509_set_issuer_name(x509, name);
 
     const std::string hosts = fmt::format("IP:{}", kAddress);

@@ -5,6 +5,7 @@
 #include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/image.h"
 #include "foundation/helpers/zoom.h"
+#include "menus/common/menu_scene.h"
 #include "ui/buttons/ui.h"
 #include "ui/components/quor_button.h"
 #include "ui/sound/sound_manager.h"
@@ -15,6 +16,7 @@ namespace {
 /// The width, in cards, above which the screen takes a third column.
 constexpr double kWideScreen = 3.8;
 constexpr double kPictureMargin = 150;
+constexpr double kFilmScale = 0.5;
 constexpr double kNoteSize = 50;
 
 }  // namespace
@@ -58,6 +60,17 @@ void fitToCarCard(DisplayObject& picture) {
     const double margin = kPictureMargin * screen().IPAD_PRO;
     picture.scale(screen().IPAD_PRO);
     zoomObject(picture, {card.width - margin, card.height - margin}, ZoomMode::Clamp);
+}
+
+ui::ButtonView& newFilmButton(Group& card, Size cardSize, Callback replay) {
+    ui::ButtonView& film = ui::newButton(card, {.type = ui::ButtonType::QuorButton,
+                                                .defaultImage = image("/scene/common/movie.png"),
+                                                .defaultScale = kFilmScale,
+                                                .overScale = MenuScene::kPressedScale,
+                                                .onEvent = onTap(std::move(replay))});
+    const Size shown = film.defaultImage().size() * kFilmScale;
+    film.setPosition(Vec2{shown.width - cardSize.width, shown.height - cardSize.height} / 2);
+    return film;
 }
 
 void addDeveloperNote(Group& card, const std::string& note, Vec2 position, double alpha) {

@@ -23,6 +23,9 @@ ui::PagerSlideView& newCarGrid(Group& parent, int count);
 /// Shrinks a picture, if need be, to leave a margin on such a card.
 void fitToCarCard(DisplayObject& picture);
 
+/// The button that replays how a car was built, in the top-left corner of a card of that size.
+ui::ButtonView& newFilmButton(Group& card, Size cardSize, Callback replay);
+
 /// A red note on a card, for developer mode alone.
 void addDeveloperNote(Group& card, const std::string& note, Vec2 position, double alpha);
 

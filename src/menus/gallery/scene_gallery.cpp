@@ -21,7 +21,6 @@ namespace {
 constexpr double kRevealAfterMs = 200;
 constexpr double kCloseGapMs = 200;
 constexpr double kPageNumberSize = 65;
-constexpr double kFilmScale = 0.5;
 constexpr double kFilmAlpha = 0.7;
 
 void addCarPicture(Group& card, const std::string& carName) {
@@ -98,15 +97,9 @@ DisplayObject& SceneGallery::newCell(int index) {
 
 void SceneGallery::addFilmButton(Group& card, const std::string& carName) {
     const auto replay = [this, carName] { OperationPreview::open(*this, car::CarFolder::saved(carName).record()); };
-    ui::ButtonView& film = ui::newButton(card, {.type = ui::ButtonType::QuorButton,
-                                                .defaultImage = image("/scene/common/movie.png"),
-                                                .defaultScale = kFilmScale,
-                                                .overScale = kPressedScale,
-                                                .onEvent = onTap(replay)});
+    ui::ButtonView& film = newFilmButton(card, carCardSize(), replay);
     film.name = "replay " + carName;
     film.setAlpha(kFilmAlpha);
-    const Size shown = film.defaultImage().size() * kFilmScale;
-    film.setPosition(Vec2{shown.width - carCardSize().width, shown.height - carCardSize().height} / 2);
 }
 
 void SceneGallery::addModeButton(Group& card, const std::string& carName) {

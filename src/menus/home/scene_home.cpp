@@ -7,6 +7,7 @@
 #include "foundation/graphics/display_ext.h"
 #include "foundation/log/logger.h"
 #include "menus/home/music_switch.h"
+#include "menus/sharing/open_sharing.h"
 #include "ui/animation/animation.h"
 #include "ui/buttons/widget_helper.h"
 #include "ui/screens/loading.h"
@@ -47,7 +48,8 @@ void SceneHome::onCreate() {
                                leadingTo(ui::scene_info::gallery()));
         gallery->name = "gallery";
     }
-    addTopButton("/scene/home/ui7-icon-7-1.png", panel.y(), gallery ? kInnerPlace : kOuterPlace, onTap({})).name =
+    const auto share = onTap([this] { openSharing(*this); });
+    addTopButton("/scene/home/ui7-icon-7-1.png", panel.y(), gallery ? kInnerPlace : kOuterPlace, share).name =
         "sharing";
 
     makePanelHide(panel, {gallery, start});

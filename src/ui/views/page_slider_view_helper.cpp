@@ -38,6 +38,7 @@ PageSlider& newPageSlider(Group& parent, PageSliderOptions options) {
 
     auto& number = slider.add<NumberPager>(ppi(kNumberSize), " / ");
     number.setPosition({screen().CX, (grid.cellsBottom() + screen().B) / 2});
+    number.text().fillColor = options.numberColor;
     showPagesIn(number, grid);
 
     grid.render();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/color.h"
 #include "ui/views/pager_slide_view.h"
 
 namespace tolvo::ui {
@@ -18,6 +19,7 @@ struct PageSliderOptions {
     std::function<void(Group&, PagerSlideView&, const GridCell&)> makeCell;
     /// The page to slide to at once.
     std::optional<int> pageNo;
+    Color numberColor = kWhite;
 };
 
 /// A lazy grid over the whole screen, with its page number beneath and the sound of turning pages.
