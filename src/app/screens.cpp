@@ -4,8 +4,8 @@
 #include "menus/home/scene_home.h"
 #include "menus/select/scene_level_select.h"
 #include "menus/select/scene_select.h"
-#include "track/scene_build.h"
 #include "menus/sharing/scene_webview.h"
+#include "track/scene_build.h"
 #include "ui/screens/scene_helper.h"
 #include "workshop/scene_draw.h"
 

@@ -75,7 +75,8 @@ std::string fitText(std::string_view text) {
     std::size_t length = std::min(text.size(), kMaxBytes);
     while (length > 0 && length < text.size() && continuesCharacter(text[length])) --length;
     std::string line(text.substr(0, length));
-    std::ranges::replace_if(line, [](unsigned char byte) { return byte < ' '; }, ' ');
+    std::ranges::replace_if(
+        line, [](unsigned char byte) { return byte < ' '; }, ' ');
     return line;
 }
 

@@ -41,8 +41,8 @@ Sprite& NetworkModule::networkLoading() {
     const SpinnerSheet& strip = options_.loading;
     const Size stripSize{strip.frame.width * strip.frameCount, strip.frame.height};
     const auto sheet = ImageSheet::grid({strip.picture}, strip.frame, strip.frameCount, stripSize);
-    Sprite& spinner =
-        display::newSprite(loading_.parent ? *loading_.parent : stage(), sheet, {{.name = "loading", .time = strip.time}});
+    Sprite& spinner = display::newSprite(loading_.parent ? *loading_.parent : stage(), sheet,
+                                         {{.name = "loading", .time = strip.time}});
     spinner.name = "spinner";
     spinner.setPosition(loading_.position);
     spinner.isVisible = static_cast<bool>(loading_.parent);

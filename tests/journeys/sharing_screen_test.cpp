@@ -100,7 +100,7 @@ TEST_F(SharingScreen, ADownloadedCarIsMarkedListedAndOffersEditOrPlay) {
     for (const char* id : {"1", "2"}) {
         tapCar(id);
         finishPreview(kDownloadButton);
-        EXPECT_TRUE(sim::findLeaf(std::string("mark ") + id));
+        EXPECT_TRUE(sim::findLeaf(std::string("mark car ") + id));
     }
     const auto saved = car::SavedCars().list();
     chooseTab("downloaded");
@@ -110,8 +110,8 @@ TEST_F(SharingScreen, ADownloadedCarIsMarkedListedAndOffersEditOrPlay) {
 
     chooseTab("best");
     EXPECT_THAT(shownCars(), ElementsAre("2", "1", "3"));
-    EXPECT_EQ(sim::findLeaf("badge 1").value().text, "1");
-    EXPECT_FALSE(sim::findLeaf("badge 3") || sim::findLeaf("mark 3"));
+    EXPECT_EQ(sim::findLeaf("badge car 1").value().text, "1");
+    EXPECT_FALSE(sim::findLeaf("badge car 3") || sim::findLeaf("mark car 3"));
     tapCar("1");
     sim::tapOn("ui2-star.png");
     waitForScreen(ui::scene_info::kLevelSelect);
@@ -131,12 +131,12 @@ TEST_F(SharingScreen, AnUploadedCarTakesNoMoreTapsAndAFailedOneCanBeTriedAgain) 
     tapCar("mine");
     finishPreview(kUploadButton);
     EXPECT_NE(closeTip(), "");
-    EXPECT_FALSE(sim::findLeaf("mark mine"));
+    EXPECT_FALSE(sim::findLeaf("mark car mine"));
 
     APP().config.service.digestPrefix = prefix;
     tapCar("mine");
     finishPreview(kUploadButton);
-    EXPECT_TRUE(sim::findLeaf("mark mine"));
+    EXPECT_TRUE(sim::findLeaf("mark car mine"));
     tapCar("mine");
     EXPECT_FALSE(sim::findLeaf("preview"));
 
@@ -151,7 +151,7 @@ TEST_F(SharingScreen, ItCanBeLeftWhileTheServiceHasNotAnswered) {
     startWithSharedCars(2);
     service.answer("thumb.png", [awaited = answer.get_future().share()](auto&) { awaited.wait(); });
     sim::tapOn("sharing");
-    const bool ok = sim::waitUntil([] { return sim::findLeaf("replay 1") && !scenes().isChanging(); }, 2000); for (auto& h : service.heard()) puts(h.target.c_str()); for (auto& l : sim::shownLeaves()) puts(l.name.c_str()); ASSERT_TRUE(ok);
+    ASSERT_TRUE(sim::waitUntil([] { return sim::findLeaf("replay car 1") && !scenes().isChanging(); }));
 
     tapCar("1");
     EXPECT_FALSE(sim::findLeaf("preview")) << "a card without its picture does nothing";

@@ -43,13 +43,15 @@ TEST(SharingProtocol, TheTipCutsBetweenCharacters) {
 }
 
 TEST(SharedCarList, SkipsMalformedItemsAndKeepsTheTypeOfAnId) {
-    for (const char* reply : {"", "<html>", "[]", R"({"items":[]})", R"({"thumb_url":"u"})", R"({"thumb_url":1,"items":[]})"}) {
+    for (const char* reply :
+         {"", "<html>", "[]", R"({"items":[]})", R"({"thumb_url":"u"})", R"({"thumb_url":1,"items":[]})"}) {
         EXPECT_FALSE(parseSharedCarList(reply)) << reply;
     }
     const auto list = parseSharedCarList(R"({"thumb_url": "u", "items": [
         {"id": 7, "tb": "a/b/thumb.png", "dn": 3}, null, {"tb": "a/thumb.png"}, {"id": [], "tb": "a/thumb.png"},
         {"id": 1}, {"id": 1, "tb": "../thumb.png"}, {"id": 1, "tb": "/a/thumb.png"}, {"id": 1, "tb": "mine.zip"},
-        {"id": 1, "tb": "a\\..\\thumb.png"}, {"id": "7", "tb": "c-thumb.png", "dn": "many"}]})").value();
+        {"id": 1, "tb": "a\\..\\thumb.png"}, {"id": "7", "tb": "c-thumb.png", "dn": "many"}]})")
+                          .value();
     ASSERT_EQ(list.items.size(), 2);
     EXPECT_EQ(list.items[0].dn, 3);
     EXPECT_EQ(list.items[0].pathOf("body.png"), "a/b/body.png");
@@ -58,7 +60,8 @@ TEST(SharedCarList, SkipsMalformedItemsAndKeepsTheTypeOfAnId) {
 
 TEST_F(ClientTest, TheKeyAndTheIdsGoToTheServiceAloneAndNeverAfterARedirect) {
     TestService stranger;
-    const std::string trusted = disk::read(service.settings().caFile).value() + disk::read(stranger.settings().caFile).value();
+    const std::string trusted =
+        disk::read(service.settings().caFile).value() + disk::read(stranger.settings().caFile).value();
     APP().config.service.caFile = home.plant("both.pem", trusted);
     stranger.answer("thumb.png", replyWith(courseCar("1").back().bytes, "image/png"));
     service.answer("test", replyWith("", "text/html", 302, {{"Location", stranger.filesURL()}}));
@@ -71,8 +74,10 @@ TEST_F(ClientTest, TheKeyAndTheIdsGoToTheServiceAloneAndNeverAfterARedirect) {
     ASSERT_EQ(stranger.heard().size(), 1);
     const HttpHeaders ours = service.heard().at(0).headers;
     const HttpHeaders theirs = stranger.heard()[0].headers;
-    for (const char* name : {"x-kesi-key", "x-kesi-device_id"}) EXPECT_THAT(ours.get(name).value_or(""), Not("")) << name;
-    for (const char* name : {"x-kesi-key", "x-kesi-device_id", "x-kesi-install_id"}) EXPECT_FALSE(theirs.get(name)) << name;
+    for (const char* name : {"x-kesi-key", "x-kesi-device_id"})
+        EXPECT_THAT(ours.get(name).value_or(""), Not("")) << name;
+    for (const char* name : {"x-kesi-key", "x-kesi-device_id", "x-kesi-install_id"})
+        EXPECT_FALSE(theirs.get(name)) << name;
     EXPECT_EQ(ours.get("x-kesi-app"), "kesi_tolvo_app");
     EXPECT_EQ(ours.get("Accept"), "application/json");
 }

@@ -142,8 +142,9 @@ TEST_F(CarTransfer, ThePlainClientCarriesCustomFiles) {
 
 TEST_F(CarTransfer, ACustomArchiveIsCheckedBeforeAnythingIsWritten) {
     auto& plain = scene.attach<NetworkModule>(scene, APP().config.network);
-    const ZipEntry intruders[] = {{"../saved.data", "[]"}, {"deep/er.txt", "x"},  document,
-                                  thumb,                   {"body.png", "torn"}, {"bomb", std::string(17 << 20, 0)}};
+    const ZipEntry intruders[] = {
+        {"../saved.data", "[]"},           {"deep/er.txt", "x"}, document, thumb, {"body.png", "torn"},
+        {"bomb", std::string(17 << 20, 0)}};
     int id = 0;
     for (const ZipEntry& intruder : intruders) {
         service.addCar({document, thumb, {"custom.zip", encodeZip({{"fine.txt", "x"}, intruder}).value()}});

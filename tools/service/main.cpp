@@ -19,7 +19,8 @@ void serveUntilStopped(const std::string& folder, int port) {
 
     tolvo::SharingService service(folder);
     service.start(port);
-    tolvo::printLine(fmt::format("Serving {}; play with --service {}", service.settings().baseURL, service.settingsFile()));
+    tolvo::printLine(
+        fmt::format("Serving {}; play with --service {}", service.settings().baseURL, service.settingsFile()));
     int heard = 0;
     sigwait(&stops, &heard);
 }

@@ -39,7 +39,8 @@ CarPreview::CarPreview(const SharingCard& card, const std::string& actionIcon, A
     ui::ButtonView& act = addButton(actionIcon, MenuScene::kBarelyPressedScale,
                                     [this, action = std::move(action)] { startAction(action); });
     act.setY(frame.yMax - kActionInset * act.height());
-    ui::ButtonView& leave = addButton(image("/scene/common/ui7-icon-x.png"), MenuScene::kPressedScale, [this] { close(); });
+    ui::ButtonView& leave =
+        addButton(image("/scene/common/ui7-icon-x.png"), MenuScene::kPressedScale, [this] { close(); });
     leave.setPosition({frame.xMax - kCloseInset * leave.width(), frame.yMin + kCloseInset * leave.height()});
 
     originScale_ = std::min(card.frameSize().width / panel_->width(), card.frameSize().height / panel_->height());
@@ -48,12 +49,10 @@ CarPreview::CarPreview(const SharingCard& card, const std::string& actionIcon, A
 
 void CarPreview::closeInto(Vec2 place, double scale) {
     transMgr_.cancelAll();
-    transMgr_.add(*panel_, {.time = kCloseMs,
-                            .x = place.x,
-                            .y = place.y,
-                            .xScale = scale,
-                            .yScale = scale,
-                            .onComplete = [this] { removeSelf(); }});
+    transMgr_.add(
+        *panel_, {.time = kCloseMs, .x = place.x, .y = place.y, .xScale = scale, .yScale = scale, .onComplete = [this] {
+                      removeSelf();
+                  }});
     transMgr_.add(*panel_, {.delay = kFadeMs, .time = kFadeMs, .easing = easing::inCirc, .alpha = 0});
     for (const auto& dimmer : {dimmer_, busyDimmer_}) transMgr_.add(*dimmer, {.time = kUndimMs, .alpha = 0});
 }
@@ -70,9 +69,10 @@ ui::ButtonView& CarPreview::addButton(const std::string& picture, double pressed
         stopChildrenTouch(*buttons_, true);
         action();
     };
-    return ui::newButton(
-        *buttons_,
-        {.type = ui::ButtonType::QuorButton, .defaultImage = picture, .overScale = pressedScale, .onEvent = onTap(once)});
+    return ui::newButton(*buttons_, {.type = ui::ButtonType::QuorButton,
+                                     .defaultImage = picture,
+                                     .overScale = pressedScale,
+                                     .onEvent = onTap(once)});
 }
 
 void CarPreview::open() {

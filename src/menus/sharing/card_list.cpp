@@ -21,7 +21,12 @@ void CardList::showCards(std::size_t count) {
         if (place.id < itemCount) fillCard(card, place.id);
     };
     const ui::GridInsets insets{.top = screen().H * kTopMarginShare, .cell = SharingCard::cellSize()};
-    ui::newPageSlider(*this, {.itemCount = itemCount, .rows = 2, .columns = 3, .insets = insets, .makeCell = makeCell, .numberColor = hexColor("#4f9bb8ff")});
+    ui::newPageSlider(*this, {.itemCount = itemCount,
+                              .rows = 2,
+                              .columns = 3,
+                              .insets = insets,
+                              .makeCell = makeCell,
+                              .numberColor = hexColor("#4f9bb8ff")});
 }
 
 void CardList::openPreview(const SharingCard& card, const char* actionIcon, CarPreview::Action action) {

@@ -69,7 +69,8 @@ void SharingCard::addBadge(int count) {
     Picture& icon = Image().newImageRect(badge, image("/scene/webview/ui7-icon-6-1.png"));
     icon.setX(-kBadgeIconShift * icon.width());
     Text& number = display::newText(
-        badge, {.text = std::to_string(count), .fontSize = screen().W * kBadgeFontShare, .color = hexColor("#c8c6c7ff")});
+        badge,
+        {.text = std::to_string(count), .fontSize = screen().W * kBadgeFontShare, .color = hexColor("#c8c6c7ff")});
     number.setX(kBadgeNumberShift * number.width());
     badge.setPosition({-badge.localBounds().center().x, frameSize_.height / 2 - kBadgeLift * badge.height()});
 }
