@@ -2,6 +2,7 @@
 
 #include "engine/texture/png.h"
 #include "foundation/game/camera.h"
+#include "foundation/geometry/poly.h"
 #include "foundation/graphics/display_ext.h"
 #include "foundation/graphics/dotted_line.h"
 #include "foundation/graphics/node.h"
@@ -127,6 +128,10 @@ TEST_F(ImageServiceTest, ASheetIsReadOnceAndItsFramesAreFoundByName) {
     EXPECT_EQ(frame.fill.region, (Bounds{0.25, 0, 1, 0.25}));
     EXPECT_THROW(Image().createSingleImageFromSheet(stage(), "c", "assets/sheet.png"), Error);
     EXPECT_THROW(Image().createSingleImageFromSheet(stage(), "a", "assets/listed.png"), Error);
+
+    EXPECT_EQ(Poly::createByBox("b", stage()).getBounds(), (Bounds{-30, -5, 30, 5}));
+    EXPECT_EQ(Poly::createBySprite("a", 2, stage()).getBounds(), (Bounds{-10, -20, 10, 20}));
+    EXPECT_THROW(Poly::createBySprite("c", 2, stage()), Error);
 }
 
 struct CameraTest : FoundationTest {
@@ -148,6 +153,19 @@ struct CameraTest : FoundationTest {
     Group& sky = layer("sky", {.moveRatio = 0});
     Group& car = ground.add<Group>();
 };
+
+TEST_F(CameraTest, PointsConvertByALayersOffsetAndTheViewSlidesToItsBoundary) {
+    clouds.setPosition({10, 20});
+    EXPECT_EQ(camera.screen2World({110, 220}, "clouds"), (Vec2{50, 100}));
+    EXPECT_EQ(camera.world2Screen({50, 100}, "clouds"), (Vec2{120, 240}));
+    EXPECT_EQ(camera.screen2World({110, 220}), (Vec2{55, 110}));
+
+    camera.setBoundary(1000);
+    camera.moveToxMax(740);
+    EXPECT_EQ(camera.getView().x(), -200);
+    EXPECT_EQ(clouds.x(), 110);
+    EXPECT_EQ(sky.x(), 0);
+}
 
 TEST_F(CameraTest, LayersFollowByTheirShareAndUpwardsOnly) {
     car.setPosition({100, 40});

@@ -1,10 +1,12 @@
 #include "foundation/geometry/poly.h"
 
+#include "engine/core/polygons.h"
 #include "engine/display/display.h"
 #include "engine/files/files.h"
 #include "engine/texture/png.h"
 #include "foundation/geometry/outlines.h"
 #include "foundation/geometry/poly_debug.h"
+#include "foundation/helpers/body_helpers.h"
 #include "tests/foundation/support/foundation_test.h"
 #include "tests/foundation/support/points.h"
 
@@ -14,7 +16,7 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// Its resources are three pictures of 100 × 60: an opaque lower-left quarter, and two that are empty.
+/// Its resources are pictures of 100 × 60 pixels: two with an opaque lower-left quarter, and two that are empty.
 class PolyTest : public FoundationTest {
 protected:
     PolyTest() {
@@ -23,7 +25,9 @@ protected:
         home.plant("assets/images/shape/empty.png", encodePng(picture));
         for (int y = 30; y < 60; ++y) std::fill_n(&picture.at(0, y), 50, Pixel{0, 0, 0, 255});
         home.plant("assets/images/quarter.png", encodePng(picture));
+        home.plant("assets/images/coarse.png", encodePng(picture));
         home.plant("assets/image_info.json", R"({"assets/images/quarter.png": [100, 60],
+            "assets/images/coarse.png": [400, 120],
             "assets/images/empty.png": [100, 60], "assets/images/shape/empty.png": [100, 60]})");
     }
 
@@ -39,6 +43,8 @@ protected:
 
 TEST_F(PolyTest, AnImageGivesItsTracedEdgeOrElseItsPathFileOrElseItsBox) {
     EXPECT_EQ(Poly::createByImage("assets/images/quarter.png", 2, target, 2).getBounds(), (Bounds{-100, 0, 0, 60}));
+    EXPECT_EQ(Poly::createByImage("assets/images/coarse.png", 2, target).getBounds(), (Bounds{-200, 0, 0, 60}));
+    EXPECT_EQ(boundsOf(getImgEdgeShape({"assets/images/quarter.png"}, {100, 60})), (Bounds{-50, 0, 0, 30}));
     EXPECT_EQ(Poly::createByImage("assets/images/empty.png", 2, target, 2).getBounds(), (Bounds{-50, -30, 50, 30}));
     EXPECT_THAT([] { genOutlineByImage("assets/unlisted.png", 2); }, ThrowsMessage<Error>("assets/unlisted.png"));
 

@@ -8,6 +8,7 @@
 #include "foundation/config/screen_metrics.h"
 #include "foundation/geometry/outlines.h"
 #include "foundation/geometry/util.h"
+#include "foundation/graphics/image.h"
 
 namespace tolvo {
 namespace {
@@ -36,12 +37,21 @@ Poly Poly::createBySprite(const ImageSheet& sheet, int frame, double coarseness,
     return Poly(genOutlineBySprite(sheet, frame, coarseness, scale), std::move(target), sheet.frameSize(frame));
 }
 
+Poly Poly::createBySprite(const std::string& frameName, double coarseness, Target target, double scale) {
+    const std::optional<NamedFrame> frame = Image().findFrame(frameName);
+    require(frame.has_value(), "no sheet has the frame \"{}\"", frameName);
+    Poly poly = createBySprite(frame->sheet, frame->frameIndex, coarseness, std::move(target), scale);
+    poly.filePath_ = frameName;
+    return poly;
+}
+
 Poly Poly::createByPSD(const std::string& pathFile, Target target, double scale) {
     return Poly(genOutlineByPSD(pathFile, scale), std::move(target));
 }
 
 Poly Poly::createByBox(const std::string& imagePath, Target target, double scale) {
-    const Size size = listedImageSize(imagePath);
+    const auto frame = Image().getImageInfo(imagePath) ? std::nullopt : Image().findFrame(imagePath);
+    const Size size = frame ? frame->sheet.frameSize(frame->frameIndex) : listedImageSize(imagePath);
     return Poly(genOutlineByBox(size, scale), std::move(target), size, imagePath);
 }
 

@@ -34,7 +34,10 @@ public:
     /// From the outlines of foundation/geometry/outlines.h.
     static Poly createByImage(const std::string& imagePath, double coarseness, Target target, double scale = 1);
     static Poly createBySprite(const ImageSheet& sheet, int frame, double coarseness, Target target, double scale = 1);
+    /// The same for a frame of a sheet that the image service has loaded. Throws for any other name.
+    static Poly createBySprite(const std::string& frameName, double coarseness, Target target, double scale = 1);
     static Poly createByPSD(const std::string& pathFile, Target target, double scale = 1);
+    /// Of a listed picture, or else of such a frame.
     static Poly createByBox(const std::string& imagePath, Target target, double scale = 1);
     static Poly createByWH(double width, double height, Target target, double scale = 1);
     static std::vector<Poly> createOffset(const std::string& offsetFile, const Target& target, double scale = 1);

@@ -56,6 +56,14 @@ Picture& ImageService::createImageFrame(Group& parent, const std::string& frameN
     return Sheet::load(description).newFrame(parent, frameName);
 }
 
+std::optional<NamedFrame> ImageService::findFrame(const std::string& frameName) const {
+    for (const auto& [path, sheet] : sheets_) {
+        const auto found = sheet.frameIndex.find(frameName);
+        if (found != sheet.frameIndex.end()) return NamedFrame{sheet.frames, found->second};
+    }
+    return std::nullopt;
+}
+
 ImageService::Sheet ImageService::Sheet::load(const FilePath& description) {
     const Json root = json::load(description);
     const auto number = [&](const Json& object, const std::string& key) {

@@ -25,6 +25,11 @@ public:
     ListedImage& clone(Group& parent) const { return parent.add<ListedImage>(path, info); }
 };
 
+struct NamedFrame {
+    ImageSheet sheet;
+    int frameIndex = 0;
+};
+
 /// Makes the shipped pictures, at the sizes in the image-size table, so that no layout depends on how many pixels
 /// a file has. The table is also the list of what may be shown: a path without a row is never opened.
 class ImageService : public Service<ImageService> {
@@ -41,6 +46,9 @@ public:
     Picture& createSingleImageFromSheet(Group& parent, const std::string& frameName, const std::string& sheetImagePath);
     /// The same from a description anywhere, whose sheet is not kept.
     static Picture& createImageFrame(Group& parent, const std::string& frameName, const FilePath& description);
+
+    /// The frame of that name in one of the sheets that are loaded.
+    std::optional<NamedFrame> findFrame(const std::string& frameName) const;
 
 private:
     struct Sheet {

@@ -46,6 +46,20 @@ TEST_F(CompositeButtonsTest, ABarSelectsAsAFingerGoesDownWhateverOtherFingersDo)
     EXPECT_THROW(bar.selectById(3), Error);
 }
 
+TEST_F(CompositeButtonsTest, ABarEntrysMembersShowAndScaleWithItsFace) {
+    ButtonBar& bar = newButtonBar(view, {{.x = kB.x,
+                                          .y = kB.y,
+                                          .defaultImage = back,
+                                          .overImage = back,
+                                          .memberInGroup = {{.over = again}},
+                                          .onPress = [](BarButton&) {}}});
+    bar.scaleChildren(0.5);
+    EXPECT_FALSE(sim::findLeaf(again));
+    sim::tap(kB);
+    const sim::Leaf mark = sim::findLeaf(again).value();
+    EXPECT_EQ(mark.bounds, Bounds::around(kB, mark.object->size() * 0.5));
+}
+
 TEST_F(CompositeButtonsTest, OnlyABarInATableViewLeavesTheDragToItsList) {
     int moves = 0;
     view.touch.listen(view, [&](const TouchEvent& event) { return event.phase == TouchPhase::Moved && ++moves; });
