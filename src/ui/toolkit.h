@@ -2,6 +2,7 @@
 
 #include "engine/screens/scene_manager.h"
 #include "ui/components/button_state.h"
+#include "ui/components/tap_books.h"
 #include "ui/layout/psd_loader.h"
 #include "ui/screens/loading.h"
 #include "ui/screens/scene_helper.h"
@@ -18,6 +19,7 @@ public:
 private:
     SoundLoader soundLoader_;
     ButtonState buttonState_;
+    TapBooks tapBooks_;
     LayoutCache layoutCache_;
     LoadingOverlay loading_;
     SceneRegistry sceneRegistry_;

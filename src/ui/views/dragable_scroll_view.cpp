@@ -6,6 +6,7 @@
 #include "foundation/graphics/display_ext.h"
 #include "foundation/helpers/points.h"
 #include "foundation/touch/touch_record.h"
+#include "ui/components/tap_books.h"
 
 namespace tolvo::ui {
 namespace {
@@ -181,6 +182,7 @@ void DragableScrollView::addListBkg(bool stretch, DisplayObject& background) {
 }
 
 void DragableScrollView::onGroupTouch(const TouchEvent& event) {
+    if (event.isOver()) TapBooks::get().noteLift(event.id);
     if (event.phase == TouchPhase::Began) return beginGesture(event);
     const bool isOfGesture = event.id == hold_.finger() || !event.isFinger();
     if (gesture_ == Gesture::Idle || !isOfGesture) return;
