@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include "engine/core/error.h"
 
@@ -26,6 +27,16 @@ std::string md5(std::string_view bytes) {
 
 std::string sha512(std::string_view bytes) {
     return hexDigest(EVP_sha512(), bytes);
+}
+
+std::string keyedSha512(std::string_view key, std::string_view bytes) {
+    std::array<unsigned char, 64> digest{};
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::string secret(key);  // Never null, even when empty.
+    const bool made = HMAC(EVP_sha512(), secret.data(), static_cast<int>(secret.size()), data, bytes.size(),
+                           digest.data(), nullptr) != nullptr;
+    require(made, "This system offers no keyed SHA-512 digest");
+    return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 }  // namespace tolvo

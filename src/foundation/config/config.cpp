@@ -73,6 +73,7 @@ Config Config::load(const ServiceSettings& service) {
                   .security_key = service.securityKey,
                   .desktopPrefix = platform::isMacOS() ? "desktop-" : "",
                   .game = loadGameSettings(),
+                  .tableViewList = TableViewList::forScreenWidth(screen().RW),
                   .service = service};
     config.network = makeNetworkSettings(service, config.app_id);
     printLine("###########");

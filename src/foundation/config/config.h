@@ -5,6 +5,7 @@
 
 #include "engine/device/service_settings.h"
 #include "engine/http/message.h"
+#include "foundation/config/table_view_list.h"
 
 namespace tolvo {
 
@@ -66,6 +67,7 @@ struct Config {
     std::string desktopPrefix;
     GameSettings game;
     NetworkSettings network;
+    TableViewList tableViewList;
     /// The deployment's own settings: the digest prefix, the certificates, the store's address.
     ServiceSettings service;
 

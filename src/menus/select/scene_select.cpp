@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "foundation/config/app.h"
 #include "foundation/graphics/image.h"
 #include "foundation/graphics/mod_color.h"
 #include "foundation/storage/data_manager.h"
 #include "menus/common/cards.h"
 #include "menus/common/select_bkg.h"
+#include "ui/pickers/level_pickers.h"
 #include "ui/views/pagers.h"
 
 namespace tolvo::menus {
@@ -20,6 +22,8 @@ constexpr double kMsPerPagePassed = 100;
 /// The level numbers that the workshop is given from a card, and from the corner button.
 constexpr int kCardLevel = 1;
 constexpr int kCornerLevel = 3;
+/// For this course a developer picks the number.
+constexpr std::string_view kCourseWithLevels = "car";
 
 }  // namespace
 
@@ -59,9 +63,7 @@ DisplayObject& SceneSelect::newCell(int index) {
 DisplayObject& SceneSelect::newCourseCard(const ui::CourseEntry& course) {
     const bool isFree = course.key == ui::course::FREE;
     const bool isLocked = isFree && !isFreeOpen_;
-    const auto open = [this, key = course.key](ui::ButtonView& card) {
-        leaveBy(card, workshop(key, kCardLevel), kCardBounce);
-    };
+    const auto open = [this, key = course.key](ui::ButtonView& card) { openCourse(card, key); };
     ui::ButtonView& card = newCard(view(), carCardBase(), onTapEnd(open), isLocked ? hexColor("#afdfedff") : kWhite);
     card.name = fmt::format("course {}", course.key);
     card.stopReceiveTouchEvent = isLocked;
@@ -72,6 +74,15 @@ DisplayObject& SceneSelect::newCourseCard(const ui::CourseEntry& course) {
     fitToCarCard(Image().newImageRect(card, picture));
     addDeveloperNote(card, std::string(course.key), {0, carCardSize().height / 2}, 0.5);
     return card;
+}
+
+void SceneSelect::openCourse(DisplayObject& card, std::string_view courseKey) {
+    const auto open = [this, &card, courseKey](int level) { leaveBy(card, workshop(courseKey, level), kCardBounce); };
+    if (APP().config.testMode && courseKey == kCourseWithLevels) {
+        ui::test_level_select::createTestLevelList(card, open);
+    } else {
+        open(kCardLevel);
+    }
 }
 
 void SceneSelect::addFreeBuildingButton() {

@@ -14,6 +14,7 @@ private:
     void addDots(Vec2 position);
     DisplayObject& newCell(int index);
     DisplayObject& newCourseCard(const ui::CourseEntry& course);
+    void openCourse(DisplayObject& card, std::string_view courseKey);
     void addFreeBuildingButton();
     ui::SceneDescriptor workshop(std::string_view courseKey, int levelID) const;
 

@@ -72,6 +72,22 @@ SwitchButton& newNeedToConfirmButton(TimerManager& timerMgr, Group& parent, cons
                             .swicthMode = true});
 }
 
+ButtonHandler whenReleased(Callback action) {
+    return [action = std::move(action)](const ButtonEvent& event) {
+        if (event.phase == ButtonPhase::Release) action();
+    };
+}
+
+ButtonView& addCloseButton(Group& parent, const Bounds& frame, const std::string& picture, double inset,
+                           ButtonHandler onEvent) {
+    ButtonView& button =
+        newButton(parent, {.defaultImage = picture, .overScale = kEasyScale, .onEvent = std::move(onEvent)});
+    const Size shift = button.size() * inset;
+    button.name = "close";
+    button.setPosition({frame.xMax - shift.width, frame.yMin + shift.height});
+    return button;
+}
+
 void createBreatheEffect(DisplayObject& object) {
     int& step = ButtonState::get().breathStep;
     step = (step + 1) % kStepsPerBreath;

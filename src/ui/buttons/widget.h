@@ -29,6 +29,13 @@ SwitchButton& newNeedToConfirmButton(TimerManager& timerMgr, Group& parent, cons
                                      const std::string& confirmImage, ButtonHandler onConfirm,
                                      ButtonType type = ButtonType::Plain);
 
+/// The handler of a button that keeps its touches, and acts as it is released.
+ButtonHandler whenReleased(Callback action);
+
+/// The button on the top-right corner of a popup's frame, `inset` of its own size inside that corner.
+ButtonView& addCloseButton(Group& parent, const Bounds& frame, const std::string& picture, double inset,
+                           ButtonHandler onEvent);
+
 /// Gives the object the scale of the next step of a breath, from 0.9 to 1.1. A breath takes 72 calls, whichever
 /// objects they are for.
 void createBreatheEffect(DisplayObject& object);

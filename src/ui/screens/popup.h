@@ -45,6 +45,8 @@ public:
 protected:
     /// The animations run in `transMgr`, which is the screen's or the game's.
     explicit Popup(TransitionManager& transMgr) : transMgr_(transMgr) {}
+    /// For a popup that belongs to no screen: they run in a registry of its own.
+    Popup() : transMgr_(attach<TransitionManager>()) {}
 
     void extend(DisplayObject& panel);
     /// Each time the panel has come to rest in its place.
