@@ -52,7 +52,6 @@ void BuildManager::create(const std::string& level, const car::CarFolder& carFol
 
 void BuildManager::startWorld(const car::CarFolder& carFolder) {
     car::startCarWorld();
-    physics().pause();
     sounds_->init();
     ctx_->initGravity = physics().gravity();
     ctx_->savedDir = carFolder.path.name + "/";
@@ -73,12 +72,12 @@ void BuildManager::addCar(const car::CarFolder& carFolder) {
     ctx_->bodyImageWidth = bricks.data.imageWH.body.value_or(Size{}).width;
     auto& car = view_->ground().add<car::PhysicsCar>(*ctx_, bricks);
     ctx_->car = car;
-    car.isVisible = false;
     car.start([this] {
         ctx_->car->setCollisionListener();
         putCarOnStart();
     });
     bricks.removeSelf();
+    stopWorld();
 }
 
 void BuildManager::addToolbar() {
@@ -135,10 +134,8 @@ void BuildManager::build() {
     parser_.reset();
     for (const auto& piece : allPieces()) leaveRun(*piece);
     for (const auto& member : level_->getAllMembers()) spriteOf(*member).fillColor = kFixedTint;
-    parkCar();
     ctx_->starCount = 0;
-    physics().setGravity(*ctx_->initGravity);
-    physics().stop();
+    stopWorld();
 
     enterMode(Mode::Building);
     buildMode_ = makeOwned<BuildMode>(*view_, *toolbar_);
@@ -168,10 +165,12 @@ void BuildManager::putCarOnStart() const {
     ctx_->car->setPosition(level_->startPosMark().position() - Vec2{kCarBehindStart, ctx_->car->bodyH() / 2});
 }
 
-void BuildManager::parkCar() const {
+void BuildManager::stopWorld() const {
     ctx_->car->isVisible = false;
     ctx_->car->resetStatus();
     ctx_->car->removeAllPhysics();
+    physics().setGravity(*ctx_->initGravity);
+    physics().stop();
 }
 
 int& BuildManager::zoomRecord() const {

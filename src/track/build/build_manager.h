@@ -64,7 +64,8 @@ private:
     /// The child's pieces and the top props, then the level's members.
     TrackLevelLoader::Pieces allPieces() const;
     void putCarOnStart() const;
-    void parkCar() const;
+    /// Puts the car away. Nothing has a body until the next run.
+    void stopWorld() const;
     void enterMode(Mode mode);
     void applyZoom() const;
     int& zoomRecord() const;

@@ -67,7 +67,8 @@ void PieceBar::setTaken(BarItem& item, bool isTaken) {
     if (item.isVisible != isTaken) return;
     item.isVisible = !isTaken;
     const double width = arrange(kMakeRoomMs);
-    list_->padding.trailing = kPadding + width - fullWidth_;
+    // The list still counts the hidden items' room. A bar that fits has no end to rest on but its left one.
+    list_->padding.trailing = (needsScrolling(width) ? kPadding + width : 0) - fullWidth_;
     list_->setListScrollable(true);
     list_->scrollToProperPosition();
     list_->setListScrollable(needsScrolling(width));

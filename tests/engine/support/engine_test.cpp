@@ -1,9 +1,11 @@
 #include "tests/engine/support/engine_test.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/event_loop.h"
 #include "engine/render/graphics.h"
+#include "engine/texture/png.h"
 
 namespace tolvo {
 
@@ -27,11 +29,23 @@ void EngineTest::restartEngine() {
     engine_ = std::make_unique<Engine>(options);
 }
 
-void saveScreenshot(std::string_view name) {
+namespace {
+
+std::string screenshotPath(std::string_view name) {
     const std::string folder = Folders::standard().resources + "/screenshots";
     std::filesystem::create_directories(folder);
-    const Status saved = graphics().saveScreenshot(fmt::format("{}/{}.png", folder, name));
+    return fmt::format("{}/{}.png", folder, name);
+}
+
+}  // namespace
+
+void saveScreenshot(std::string_view name) {
+    const Status saved = graphics().saveScreenshot(screenshotPath(name));
     EXPECT_TRUE(saved) << saved.reason();
+}
+
+void savePicture(std::string_view name, const Bitmap& picture) {
+    EXPECT_TRUE(std::ofstream(screenshotPath(name), std::ios::binary) << encodePng(picture));
 }
 
 void PrintTo(const Vec2& value, std::ostream* out) {

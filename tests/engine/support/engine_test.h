@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/texture/bitmap.h"
 #include "tests/engine/support/scratch_folder.h"
 #include "tools/simulator/driver.h"
 
@@ -37,6 +38,7 @@ private:
 
 /// Saves a picture of the window as "screenshots/<name>.png" in the build folder, for a person to look at.
 void saveScreenshot(std::string_view name);
+void savePicture(std::string_view name, const Bitmap& picture);
 
 void PrintTo(const Vec2& value, std::ostream* out);
 void PrintTo(const Bounds& value, std::ostream* out);
