@@ -64,7 +64,8 @@ void FreeBuild::openCar(const std::optional<car::CarFolder>& edited) {
 
 void FreeBuild::addScaleSlider() {
     auto& slider = add<ScaleSlider>(bench_);
-    slider.translate(Vec2{screen().R, getBounds().yMin - kSliderGap} - slider.contentBounds().at(Vec2{1, 1}));
+    slider.translate(Vec2{screen().R - kSliderGap, getBounds().yMin - kSliderGap} -
+                     slider.contentBounds().at(Vec2{1, 1}));
     bench_.scaleSlider = slider;
 }
 
