@@ -6,6 +6,7 @@
 #include "foundation/graphics/display_ext.h"
 #include "foundation/graphics/image.h"
 #include "menus/common/menu_scene.h"
+#include "ui/buttons/widget.h"
 #include "ui/screens/course.h"
 
 namespace tolvo::menus {
@@ -25,7 +26,8 @@ GalleryEntrySelect::GalleryEntrySelect(ui::MyScene& scene, EntryChoices choices)
     const Picture& frame = Image().newImageRect(panel, image("/scene/common/ui2-kuang2.png"));
     addChoice(panel, "ui2-editor.png", -1, std::move(choices.onEdit));
     addChoice(panel, "ui2-star.png", 1, std::move(choices.onPlay));
-    addCloseButton(panel, frame.size(), std::move(choices.onClose));
+    ui::addCloseButton(panel, frame.localBounds(), image("/scene/common/ui7-icon-x.png"), kCloseInset,
+                       onTap([this, done = removingFirst(std::move(choices.onClose))] { onClose(done); }));
     display::centerOnSceen(panel);
     extend(panel);
 }
@@ -47,15 +49,6 @@ void GalleryEntrySelect::addChoice(Group& panel, const std::string& picture, dou
                               .overScale = MenuScene::kBarelyPressedScale,
                               .onEvent = onTap(removingFirst(std::move(action)))});
     button.setX(side * kChoiceOffset * button.width());
-}
-
-void GalleryEntrySelect::addCloseButton(Group& panel, Size frame, Callback action) {
-    ui::ButtonView& button =
-        ui::newButton(panel, {.defaultImage = image("/scene/common/ui7-icon-x.png"),
-                              .overScale = MenuScene::kPressedScale,
-                              .onEvent = onTap([this, done = removingFirst(std::move(action))] { onClose(done); })});
-    const Size inset = button.size() * kCloseInset;
-    button.setPosition({frame.width / 2 - inset.width, -frame.height / 2 + inset.height});
 }
 
 Callback GalleryEntrySelect::removingFirst(Callback action) {

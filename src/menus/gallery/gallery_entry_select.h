@@ -23,7 +23,6 @@ public:
 
 private:
     void addChoice(Group& panel, const std::string& picture, double side, Callback action);
-    void addCloseButton(Group& panel, Size frame, Callback action);
     Callback removingFirst(Callback action);
 };
 
