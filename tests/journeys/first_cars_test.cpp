@@ -12,13 +12,6 @@ namespace screens = ui::scene_info;
 /// From a first start, by touches alone.
 class FirstCars : public WorkshopTest {
 protected:
-    static void press(std::string_view what, std::string_view nextScreen) {
-        sim::tapOn(what);
-        // The button's bounce comes before the overlay.
-        sim::waitMs(400);
-        waitForScreen(nextScreen);
-    }
-
     car::CarFolder buildFirstCourse() {
         start();
         press("start.png", screens::kSelect);

@@ -132,8 +132,7 @@ TEST_F(HostileService, AnUntrustedCertificateLeavesTheChildAtHome) {
     settle();
     EXPECT_THAT(closeTip(), testing::StartsWith("Network Unavailable: "));
     EXPECT_TRUE(service.heard().empty());
-    sim::tapOn("start");
-    waitForScreen(ui::scene_info::kSelect);
+    press("start", ui::scene_info::kSelect);
 }
 
 }  // namespace

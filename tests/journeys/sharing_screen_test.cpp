@@ -51,8 +51,7 @@ TEST_F(SharingScreen, WithoutAServiceTheButtonShowsTheTipAndHomeGoesOn) {
     sim::tapOn("sharing");
     settle();
     EXPECT_THAT(closeTip(), StartsWith("Network Unavailable: "));
-    sim::tapOn("start");
-    waitForScreen(ui::scene_info::kSelect);
+    press("start", ui::scene_info::kSelect);
 }
 
 TEST_F(SharingScreen, AnUnhandledErrorIsReportedAndTheGameGoesOn) {
@@ -113,8 +112,7 @@ TEST_F(SharingScreen, ADownloadedCarIsMarkedListedAndOffersEditOrPlay) {
     EXPECT_EQ(sim::findLeaf("badge car 1").value().text, "1");
     EXPECT_FALSE(sim::findLeaf("badge car 3") || sim::findLeaf("mark car 3"));
     tapCar("1");
-    sim::tapOn("ui2-star.png");
-    waitForScreen(ui::scene_info::kLevelSelect);
+    press("ui2-star.png", ui::scene_info::kLevelSelect);
     EXPECT_EQ(dynamic_cast<ui::MyScene&>(*scenes().current()).info.dataPath, "data/" + saved[0].name);
 }
 

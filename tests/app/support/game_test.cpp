@@ -25,4 +25,11 @@ void GameTest::waitForScreen(std::string_view name) {
     require(arrived, "\"{}\" was not reached; the screen is \"{}\"", name, scenes().currentName());
 }
 
+void GameTest::press(std::string_view what, std::string_view nextScreen) {
+    sim::tapOn(what);
+    // The button's bounce comes before the overlay.
+    sim::waitMs(400);
+    waitForScreen(nextScreen);
+}
+
 }  // namespace tolvo::app

@@ -20,6 +20,8 @@ protected:
 
     /// Waits until the screen is shown with no splash, overlay or effect over it. Throws when it never is.
     static void waitForScreen(std::string_view name);
+    /// Taps a button that leads to another screen, and waits for that.
+    static void press(std::string_view what, std::string_view nextScreen);
 
 private:
     std::optional<Game> game_;

@@ -15,15 +15,11 @@ protected:
 
     /// From the home screen.
     static void enterSharing() {
-        sim::tapOn("sharing");
-        waitForScreen(ui::scene_info::kWebview);
+        press("sharing", ui::scene_info::kWebview);
         sharing::settle();
     }
 
-    static void goHome() {
-        sim::tapOn("back");
-        waitForScreen(ui::scene_info::kHome);
-    }
+    static void goHome() { press("back", ui::scene_info::kHome); }
 
     /// "newest", "downloaded", "best" or "own".
     static void chooseTab(const std::string& tab) {
