@@ -46,6 +46,7 @@ TEST_F(LevelSource, AMistakeIsReportedAtItsLine) {
     const std::pair<std::string, const char*> cases[] = {
         {sound + "road 300", "level.txt:5: a road's length"},
         {sound + "gap 120", "level.txt:5: a gap's width"},
+        {sound + "step -70", "level.txt:5: a step's height"},
         {sound + "over slope", "level.txt:5: 'slope' is laid by up or down"},
         {sound + "block wedge 1210", "level.txt:5: a block's place"},
         {sound + "unicorn 100", "level.txt:5: 'unicorn' is no keyword"},

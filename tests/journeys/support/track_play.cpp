@@ -38,7 +38,7 @@ Vec2 bareSpot() {
 }
 
 void scrollTo(const track::BarItem& item) {
-    constexpr double kMargin = 100;
+    constexpr double kMargin = 40;
     for (int tries = 0; !SCREEN_BOUNDS().grown(-kMargin).contains({item.localToContent().x, screen().CY}); ++tries) {
         require(tries < 20, "the bar does not scroll to {}", item.name);
         const Vec2 from{screen().CX, item.localToContent().y};

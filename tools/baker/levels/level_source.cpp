@@ -91,6 +91,8 @@ private:
             layNamed(line);
         } else if (keyword == "gap") {
             layGap(line);
+        } else if (keyword == "step") {
+            layStep(line);
         } else {
             return false;
         }
@@ -137,6 +139,12 @@ private:
                      "a gap's width and rise are multiples of 50");
         plan_.road.push_back({.place = line, .surface = {cursor_, cursor_ + step}});
         cursor_ += step;
+    }
+
+    void layStep(const Line& line) {
+        line.allowOptions({});
+        line.require(isMultiple(line.number(1), track::kCellSide), "a step's height is a multiple of 50");
+        cursor_.y -= line.number(1);
     }
 
     /// Joins the block's surface to the road's end.
