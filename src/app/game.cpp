@@ -5,6 +5,7 @@
 #include "app/screens.h"
 #include "car/catalogue/lock_table.h"
 #include "car/document/saved_cars.h"
+#include "course_game/car_game.h"
 #include "engine/core/event_loop.h"
 #include "engine/device/device.h"
 #include "engine/files/files.h"
@@ -60,6 +61,7 @@ void Game::startUp(const GameOptions& options) {
     services_ = std::make_unique<Services>(options.service);
     APP().init();
     registerScreens(ui::sceneRegistry());
+    services_->games.registerGame<course_game::CarGame>(course_game::CarGame::kName);
     if (Log().getDebugMode()) showMemoryUsageOnScreenTop();
     makeInstallId();
     emptyTemporaryFolder();

@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "course_game/scene_game.h"
 #include "menus/gallery/scene_gallery.h"
 #include "menus/home/scene_home.h"
 #include "menus/select/scene_level_select.h"
@@ -17,6 +18,7 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<menus::SceneSelect>(ui::scene_info::kSelect);
     registry.add<menus::SceneLevelSelect>(ui::scene_info::kLevelSelect);
     registry.add<menus::SceneGallery>(ui::scene_info::kGallery);
+    registry.add<course_game::SceneGame>(ui::scene_info::kGame);
     registry.add<workshop::SceneDraw>(ui::scene_info::kDraw);
     registry.add<menus::SceneWebview>(ui::scene_info::kWebview);
 }

@@ -5,7 +5,7 @@
 
 namespace tolvo::track {
 
-AlarmSwitch::AlarmSwitch(car::PhysicsCar& car, std::shared_ptr<BuildSoundManager> sounds)
+AlarmSwitch::AlarmSwitch(car::PhysicsCar& car, std::shared_ptr<SignalSoundManager> sounds)
     : car_(car), sounds_(std::move(sounds)) {
     name = "alarm";
     alarmButton_ = ui::newSwitchButton(

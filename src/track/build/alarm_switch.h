@@ -10,7 +10,7 @@ namespace tolvo::track {
 class AlarmSwitch : public Group {
 public:
     /// It starts hidden.
-    AlarmSwitch(car::PhysicsCar& car, std::shared_ptr<BuildSoundManager> sounds);
+    AlarmSwitch(car::PhysicsCar& car, std::shared_ptr<SignalSoundManager> sounds);
 
     /// Both switch the alarm off.
     void show();
@@ -25,7 +25,7 @@ private:
     void soundSirens(bool isOn) const { sounds_->light(car_->equipsMgr.getAlarm(), isOn); }
 
     Handle<car::PhysicsCar> car_;
-    std::shared_ptr<BuildSoundManager> sounds_;
+    std::shared_ptr<SignalSoundManager> sounds_;
     Handle<ui::SwitchButton> alarmButton_;
     bool isOn_ = false;
 };

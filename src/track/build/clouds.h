@@ -7,7 +7,10 @@ namespace tolvo::track {
 /// The clouds behind a track: a row three screens wide that drifts to the right and comes round again.
 class Clouds : public Group {
 public:
-    Clouds();
+    /// In a changing wind, a cloud comes round at a new speed.
+    enum class Wind { Steady, Changing };
+
+    explicit Clouds(Wind wind = Wind::Steady);
 
     /// One frame.
     void drift();
@@ -19,6 +22,7 @@ private:
         double speed = 0;
     };
 
+    const Wind wind_;
     /// The row's ends, on screen.
     const double left_;
     const double right_;

@@ -14,7 +14,7 @@ struct Siren {
     std::string_view light;
     const char* sound;
 };
-constexpr Siren kSirens[] = {{"light_green", "build_light1"}, {"light_red", "build_light2"}};
+constexpr Siren kSirens[] = {{"light_green", "light1"}, {"light_red", "light2"}};
 
 }  // namespace
 
@@ -31,12 +31,12 @@ void BuildSoundManager::carMoveStop() {
     for (const int channel : soundLoader().findTargetChannel(kEngine)) audio().fadeOut(channel, kFadeMs);
 }
 
-void BuildSoundManager::light(const std::vector<Handle<car::Equipment>>& alarms, bool isOn) const {
+void SignalSoundManager::light(const std::vector<Handle<car::Equipment>>& alarms, bool isOn) const {
     for (const Siren& siren : kSirens) {
         if (!isOn) {
-            soundLoader().stop(siren.sound);
+            soundLoader().stop(prefix_ + siren.sound);
         } else if (std::ranges::any_of(alarms, [&](const auto& alarm) { return alarm->name == siren.light; })) {
-            soundLoader().playIfNotPlaying(siren.sound, {.loops = kLoopForever, .fadein = kFadeMs});
+            soundLoader().playIfNotPlaying(prefix_ + siren.sound, {.loops = kLoopForever, .fadein = kFadeMs});
         }
     }
 }

@@ -6,20 +6,31 @@
 
 namespace tolvo::track {
 
-/// The sounds of a track level.
-class BuildSoundManager : public ui::GroupSoundManager, public car::CarSounds {
+/// A car's horn and sirens, from the group of sounds whose ids begin with `word`.
+class SignalSoundManager : public ui::GroupSoundManager, public car::CarSounds {
 public:
-    BuildSoundManager() : GroupSoundManager("build") {}
+    explicit SignalSoundManager(const std::string& word) : GroupSoundManager(word), prefix_(word + "_") {}
+
+    /// Starts the siren of each of these alarm lights, or stops every siren.
+    void light(const std::vector<Handle<car::Equipment>>& alarms, bool isOn) const;
+    void horn(SoundCallback onEnded) const {
+        ui::soundLoader().play(prefix_ + "speak", {.callback = std::move(onEnded)});
+    }
+
+private:
+    std::string prefix_;
+};
+
+/// The sounds of a track level.
+class BuildSoundManager : public SignalSoundManager {
+public:
+    BuildSoundManager() : SignalSoundManager("build") {}
 
     void carMove() override;
     /// Bends the engine's pitch.
     void setCarEngineVolume(double level) override;
     void carMoveStop() override;
     void carTouch() override { ui::soundLoader().play("build_jump"); }
-
-    /// Starts the siren of each of these alarm lights, or stops every siren.
-    void light(const std::vector<Handle<car::Equipment>>& alarms, bool isOn) const;
-    void horn(SoundCallback onEnded) const { ui::soundLoader().play("build_speak", {.callback = std::move(onEnded)}); }
 
     void fail() const { ui::soundLoader().play("build_fail"); }
     void finish() const { ui::soundLoader().play("build_finish"); }

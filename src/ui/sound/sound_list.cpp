@@ -64,6 +64,9 @@ SoundList dynamicSounds() {
         {"car_bearing1", {sound("/levels/bearing1")}},
         {"car_bearing2", {sound("/levels/bearing2")}},
         {"car_into_water1", {sound("/levels/into_water")}},
+        {"car_light1", {sound("/light1")}},
+        {"car_light2", {sound("/light2")}},
+        {"car_speak", {sound("/speak")}},
 
         {"build_light1", {sound("/light1")}},
         {"build_light2", {sound("/light2")}},
