@@ -42,11 +42,21 @@ TEST_F(LevelSource, BlocksJoinUpAndThingsStandOnThem) {
     EXPECT_EQ(itemsNamed(level, "prop-rim").size(), 2) << "one island";
 }
 
+TEST_F(LevelSource, AStoreyIsAnIslandOfItsOwnWithItsOwnThings) {
+    const auto level = make(sound + "crate 1500\nstorey 1000 height=2000\nroad 1000\n crate 500\n");
+
+    const auto crates = itemsNamed(level, "prop-wooden-1");
+    EXPECT_TRUE(crates.at(0).position == (Vec2{1425, 0}));
+    EXPECT_TRUE(crates.at(1).position == (Vec2{1425, -2000}));
+    EXPECT_EQ(itemsNamed(level, "prop-rim").size(), 4);
+}
+
 TEST_F(LevelSource, AMistakeIsReportedAtItsLine) {
     const std::pair<std::string, const char*> cases[] = {
         {sound + "road 300", "level.txt:5: a road's length"},
         {sound + "gap 120", "level.txt:5: a gap's width"},
         {sound + "step -70", "level.txt:5: a step's height"},
+        {sound + "storey 0 height=120", "level.txt:5: a storey's place"},
         {sound + "over slope", "level.txt:5: 'slope' is laid by up or down"},
         {sound + "block wedge 1210", "level.txt:5: a block's place"},
         {sound + "unicorn 100", "level.txt:5: 'unicorn' is no keyword"},

@@ -92,11 +92,13 @@ private:
 
 void addEarth(PieceShelf& shelf, LevelPlan& plan) {
     const auto hasEarth = [](const Stretch& stretch) { return !stretch.ground.empty(); };
-    auto first = plan.road.begin();
-    while ((first = std::find_if(first, plan.road.end(), hasEarth)) != plan.road.end()) {
-        const auto last = std::find_if_not(first, plan.road.end(), hasEarth);
-        Earthworks(shelf, plan).build({first, last});
-        first = last;
+    for (const auto& [road] : plan.roads) {
+        auto first = road.begin();
+        while ((first = std::find_if(first, road.end(), hasEarth)) != road.end()) {
+            const auto last = std::find_if_not(first, road.end(), hasEarth);
+            Earthworks(shelf, plan).build({first, last});
+            first = last;
+        }
     }
 }
 

@@ -8,12 +8,12 @@ namespace {
 using Kind = TrackPiece::Kind;
 
 /// The layers of a level file, back to front.
-enum Layer { Backdrop, Road, Things, Front, LayerCount };
+enum Layer { Backdrop, Blocks, Things, Front, LayerCount };
 
 Layer layerOf(const PlacedPiece& placed) {
     if (placed.isInFront) return Front;
     if (placed.piece->kind == Kind::Scenery) return Backdrop;
-    return placed.piece->kind == Kind::Prop ? Things : Road;
+    return placed.piece->kind == Kind::Prop ? Things : Blocks;
 }
 
 track::LevelItem itemOf(const PlacedPiece& placed) {
@@ -36,13 +36,14 @@ track::LevelItem itemOf(const PlacedPiece& placed) {
 
 }  // namespace
 
-const Stretch* LevelPlan::stretchAt(double x) const {
-    const auto found = std::ranges::find_if(road, [x](const Stretch& s) { return s.left() <= x && x <= s.right(); });
-    return found == road.end() ? nullptr : &*found;
+const Stretch* Road::stretchAt(double x) const {
+    const auto found =
+        std::ranges::find_if(stretches, [x](const Stretch& s) { return s.left() <= x && x <= s.right(); });
+    return found == stretches.end() ? nullptr : &*found;
 }
 
-double LevelPlan::surfaceAt(double x) const {
-    x = std::clamp(x, road.front().left(), road.back().right());
+double Road::surfaceAt(double x) const {
+    x = std::clamp(x, stretches.front().left(), stretches.back().right());
     const std::vector<Vec2>& points = stretchAt(x)->surface;
     const auto next = std::find_if(points.begin() + 1, points.end(), [x](Vec2 point) { return point.x >= x; });
     const Vec2 previous = *(next - 1);

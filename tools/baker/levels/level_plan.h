@@ -39,14 +39,20 @@ struct Stretch {
     double right() const { return surface.back().x; }
 };
 
-struct LevelPlan {
-    std::vector<Stretch> road;
-    std::vector<PlacedPiece> pieces;
+/// Stretches that follow one another from left to right.
+struct Road {
+    std::vector<Stretch> stretches;
 
     /// Null beyond the road's ends.
     const Stretch* stretchAt(double x) const;
     /// The y of the road; beyond its ends it is level.
     double surfaceAt(double x) const;
+};
+
+struct LevelPlan {
+    /// Most levels have one. Others lie above or below it.
+    std::vector<Road> roads;
+    std::vector<PlacedPiece> pieces;
 };
 
 /// Reads a source; docs/levels.md describes it. Fails at the line of the first mistake.

@@ -33,7 +33,7 @@ void checkInSight(const LevelPlan& plan, const PlacedPiece& mark) {
 void checkGroundUnderCar(const LevelPlan& plan, const PlacedPiece& start) {
     const double carX = start.box.center().x - kCarBehindStart;
     for (const double x : {carX - kLongestCar / 2, carX, carX + kLongestCar / 2}) {
-        const Stretch* stretch = plan.stretchAt(x);
+        const Stretch* stretch = plan.roads.front().stretchAt(x);
         start.place.require(stretch && stretch->isSolid, "the car needs fixed road from {} to the left of the start",
                             kCarBehindStart + kLongestCar / 2);
     }

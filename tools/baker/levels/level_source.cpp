@@ -54,11 +54,11 @@ public:
 
     LevelPlan read(const std::vector<Line>& lines) {
         // A thing may stand further on than the road has been laid when its line comes.
-        std::vector<std::pair<const Line*, double>> things;
+        std::vector<std::pair<const Line*, Origin>> things;
         for (const Line& line : lines) {
             if (readSetting(line) || readRoad(line)) continue;
-            line.require(!plan_.road.empty(), "lay some road before '{}'", line.keyword());
-            things.emplace_back(&line, lineStart_);
+            line.require(!road().empty(), "lay some road before '{}'", line.keyword());
+            things.emplace_back(&line, Origin{plan_.roads.size() - 1, lineStart_});
         }
         for (const auto& [line, from] : things)
             line->keyword() == "block" ? addBlock(*line, from) : addThing(*line, from);
@@ -66,6 +66,14 @@ public:
     }
 
 private:
+    /// What a thing is measured from: its road, and the x at which the road line above it begins.
+    struct Origin {
+        std::size_t road = 0;
+        double x = 0;
+    };
+
+    std::vector<Stretch>& road() { return plan_.roads.back().stretches; }
+
     bool readSetting(const Line& line) {
         if (line.keyword() == "ground") {
             line.allowOptions({"depth"});
@@ -76,10 +84,21 @@ private:
         } else if (line.keyword() == "weather") {
             weather_ = line.word(1);
             line.require(weather_ == "rain" || weather_ == "snow", "the weather is rain or snow");
+        } else if (line.keyword() == "storey") {
+            beginStorey(line);
         } else {
             return false;
         }
         return true;
+    }
+
+    void beginStorey(const Line& line) {
+        line.allowOptions({"height"});
+        line.require(!road().empty(), "lay some road before 'storey'");
+        cursor_ = {line.number(1), -line.number("height", 0)};
+        line.require(isMultiple(cursor_.x, track::kCellSide) && isMultiple(cursor_.y, track::kCellSide),
+                     "a storey's place is a multiple of 50");
+        plan_.roads.emplace_back();
     }
 
     bool readRoad(const Line& line) {
@@ -137,7 +156,7 @@ private:
         const Vec2 step{line.number(1), -line.number("rise", 0)};
         line.require(step.x > 0 && isMultiple(step.x, track::kCellSide) && isMultiple(step.y, track::kCellSide),
                      "a gap's width and rise are multiples of 50");
-        plan_.road.push_back({.place = line, .surface = {cursor_, cursor_ + step}});
+        road().push_back({.place = line, .surface = {cursor_, cursor_ + step}});
         cursor_ += step;
     }
 
@@ -162,25 +181,25 @@ private:
         surface.back() = cursor_;
 
         const bool hasEarth = block.piece->look == ground_ && !block.piece->line.has("bottom");
-        plan_.road.push_back({block.place, surface, !block.isLoose, hasEarth ? ground_ : "", block.box.yMax, depth_});
+        road().push_back({block.place, surface, !block.isLoose, hasEarth ? ground_ : "", block.box.yMax, depth_});
         add(std::move(block));
     }
 
-    void addBlock(const Line& line, double from) {
+    void addBlock(const Line& line, Origin from) {
         line.allowOptions({"up", "onLoad", "onRoleCollied", "onRepeatableCollided"});
         const Flags flags(line, 3, {"loose", "backwards", "flip", "upside-down", "toy"});
         const TrackPiece& block =
             shelf_.block(line, line.word(1), flags.has("loose") || flags.has("toy") ? "" : ground_);
         const Size size = shelf_.sizeOf(block);
-        const double left = from + line.number(2);
-        const double road = std::round(plan_.surfaceAt(left) / track::kCellSide) * track::kCellSide;
-        const double bottom = road - line.number("up", 0);
+        const double left = from.x + line.number(2);
+        const double surface = std::round(plan_.roads[from.road].surfaceAt(left) / track::kCellSide) * track::kCellSide;
+        const double bottom = surface - line.number("up", 0);
         line.require(isMultiple(left, track::kCellSide) && isMultiple(bottom, track::kCellSide),
                      "a block's place is a multiple of 50");
         add(placed(line, flags, block, {left, bottom - size.height, left + size.width, bottom}));
     }
 
-    void addThing(const Line& line, double from) {
+    void addThing(const Line& line, Origin from) {
         line.allowOptions({"up", "scale", "turn", "times", "every", "onLoad", "onRoleCollied", "onRepeatableCollided"});
         const TrackPiece& piece = shelf_.thing(line, line.keyword());
         const Flags flags(line, 2, {"loose", "backwards", "flip", "upside-down", "front"});
@@ -189,8 +208,8 @@ private:
         line.require(line.has("times") == line.has("every"), "times and every go together");
         const Size size = shelf_.sizeOf(piece) * line.number("scale", 1);
         for (int count = 0; count < line.number("times", 1); ++count) {
-            const double x = from + line.number(1) + count * line.number("every", 0);
-            const double y = plan_.surfaceAt(x) - line.number("up", 0) - centerHeight(piece, size);
+            const double x = from.x + line.number(1) + count * line.number("every", 0);
+            const double y = plan_.roads[from.road].surfaceAt(x) - line.number("up", 0) - centerHeight(piece, size);
             PlacedPiece thing = placed(line, flags, piece, Bounds::around({x, y}, size));
             thing.rotation = line.number("turn", 0);
             if (piece.label == "fountain") thing.scripts.emplace("onLoad", "fountain,play=true");
@@ -218,13 +237,14 @@ private:
                 .scripts = scriptsOf(line)};
     }
 
-    /// A loose block leaves its outline behind.
+    /// A loose piece leaves its outline behind.
     void add(PlacedPiece piece) {
         piece.place.require(piece.isLoose || !piece.isBackwards, "only a loose piece can be backwards");
-        if (piece.isLoose && piece.piece->isRoad()) {
+        if (piece.isLoose) {
+            const TrackPiece& hint = shelf_.hintOf(piece.place, *piece.piece);
             plan_.pieces.push_back({.place = piece.place,
-                                    .piece = &shelf_.hintOf(piece.place, *piece.piece),
-                                    .box = piece.box,
+                                    .piece = &hint,
+                                    .box = Bounds::around(piece.box.center(), shelf_.sizeOf(hint)),
                                     .flipX = piece.flipX,
                                     .flipY = piece.flipY});
         }
@@ -232,7 +252,7 @@ private:
     }
 
     PieceShelf& shelf_;
-    LevelPlan plan_;
+    LevelPlan plan_{.roads = {Road{}}};
     std::string ground_ = "meadow";
     double depth_ = kDefaultDepth;
     std::string weather_;

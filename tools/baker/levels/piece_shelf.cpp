@@ -26,8 +26,8 @@ const TrackPiece& PieceShelf::thing(const Place& place, const std::string& label
     return *found;
 }
 
-const TrackPiece& PieceShelf::hintOf(const Place& place, const TrackPiece& block) const {
-    return named(place, "props-hint-" + block.line.word(1));
+const TrackPiece& PieceShelf::hintOf(const Place& place, const TrackPiece& piece) const {
+    return named(place, "props-hint-" + (piece.isRoad() ? piece.line.word(1) : piece.label));
 }
 
 const TrackPiece& PieceShelf::named(const Place& place, const std::string& name) const {

@@ -13,7 +13,7 @@ public:
     const TrackPiece& block(const Place& place, const std::string& label, const std::string& look = {}) const;
     /// A prop or a piece of scenery.
     const TrackPiece& thing(const Place& place, const std::string& label) const;
-    const TrackPiece& hintOf(const Place& place, const TrackPiece& block) const;
+    const TrackPiece& hintOf(const Place& place, const TrackPiece& piece) const;
     const TrackPiece& named(const Place& place, const std::string& name) const;
 
     /// As a level file places it, which is at its icon scale.
