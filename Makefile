@@ -4,10 +4,13 @@ PACKAGES := build-essential ccache clang-format cmake mold ninja-build pkg-confi
 	libopenal-dev libpugixml-dev librsvg2-dev libsdl2-dev libsndfile1-dev libspng-dev libssl-dev \
 	libzip-dev nlohmann-json3-dev zlib1g-dev ca-certificates
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
-SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tools tests bench fuzz -name '*.cpp' -o -name '*.h')
 JOBS := $(shell nproc)
+FUZZ_PACKAGES := clang-16 libclang-rt-16-dev llvm-16
+FUZZERS := $(basename $(notdir $(wildcard fuzz/targets/*.cpp)))
+FUZZ_SECONDS := 600
 
-.PHONY: all run test sanitize bench format format-check packages
+.PHONY: all run test sanitize bench fuzz fuzzers format format-check packages
 
 all: packages
 	cmake --preset release
@@ -27,6 +30,19 @@ sanitize: all
 bench: all
 	cmake --build --preset release --target tolvo-bench
 	build/release/bin/tolvo-bench
+
+fuzz: $(FUZZERS:%=fuzz-%)
+
+# The console is closed, since a damaged file makes many lines there. Leaks are looked for once, at the end.
+fuzz-%: fuzzers
+	mkdir -p build/fuzz/runs/$*
+	cd build/fuzz/runs/$* && ../../bin/fuzz-$* corpus -max_total_time=$(FUZZ_SECONDS) -timeout=20 -max_len=32768 \
+		-close_fd_mask=3 -detect_leaks=0 -print_funcs=0 -print_final_stats=1
+
+fuzzers: all
+	$(MAKE) packages PACKAGES="$(FUZZ_PACKAGES)"
+	cmake --preset fuzz
+	cmake --build --preset fuzz
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 option(TOLVO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TOLVO_FUZZ "Build the fuzzers, and everything with the coverage that guides them; needs clang" OFF)
 
 # Designated initialisers leave fields out on purpose. Fused multiply-add stays off so that a seed
 # replays the same run on every processor.
@@ -20,6 +21,10 @@ if(TOLVO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TOLVO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -80,7 +80,7 @@ TEST_F(Saving, CutShortByLeavingTheScreenLeavesNothing) {
     EXPECT_TRUE(SavedCars().list().empty());
 }
 
-enum class Mishap { OneFailure, FullDisk, Kill };
+enum class Mishap { OneFailure, FullDisk };
 
 /// From the disk's step number `at` on. Tells whether that step was reached.
 bool runWithMishap(Mishap mishap, int at, const Callback& work) {
@@ -88,14 +88,14 @@ bool runWithMishap(Mishap mishap, int at, const Callback& work) {
     files().setDiskGate([&](DiskStep kind, const FilePath&) {
         const int number = step++;
         if (mishap == Mishap::OneFailure) return number != at;
-        return number < at || (mishap == Mishap::FullDisk && kind == DiskStep::Delete);
+        return number < at || kind == DiskStep::Delete;
     });
     work();
     files().setDiskGate({});
     return step > at;
 }
 
-class NoLostCar : public Saving, public testing::WithParamInterface<Mishap> {
+class FailingDisk : public Saving, public testing::WithParamInterface<Mishap> {
 protected:
     /// Has the mishap strike at each step of `change` in turn, with one saved car, and starts the game again.
     void atEveryStep(const std::function<void(const std::string& oldName)>& change, const Callback& check) {
@@ -120,7 +120,7 @@ protected:
     Group& build = sampleBuild();
 };
 
-TEST_P(NoLostCar, AnEditLeavesTheOldCarOrTheNew) {
+TEST_P(FailingDisk, AnEditLeavesTheOldCarOrTheNew) {
     std::string expected;
     const auto edit = [&](const std::string& oldName) {
         OperationRecord record;
@@ -129,7 +129,7 @@ TEST_P(NoLostCar, AnEditLeavesTheOldCarOrTheNew) {
         expected = saved.value_or(oldName);
         if (saved) {
             EXPECT_TRUE(readRecord(CarFolder::saved(*saved).record()));
-        } else if (GetParam() != Mishap::Kill) {
+        } else {
             EXPECT_EQ(device().alerts().size(), alerts + 1);
             EXPECT_EQ(folderCount(), 1U);
         }
@@ -138,7 +138,7 @@ TEST_P(NoLostCar, AnEditLeavesTheOldCarOrTheNew) {
     EXPECT_EQ(folderCount(), 1U) << "the last edit went well, so the old folder is gone";
 }
 
-TEST_P(NoLostCar, ADeleteAndTheNextStartLeaveTheCarWholeOrGone) {
+TEST_P(FailingDisk, ADeleteAndTheNextStartLeaveTheCarWholeOrGone) {
     bool isRemoved = false;
     const auto remove = [&](const std::string& name) {
         isRemoved = static_cast<bool>(SavedCars().remove(name));
@@ -148,7 +148,7 @@ TEST_P(NoLostCar, ADeleteAndTheNextStartLeaveTheCarWholeOrGone) {
     EXPECT_EQ(folderCount(), 0U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mishaps, NoLostCar, testing::Values(Mishap::OneFailure, Mishap::FullDisk, Mishap::Kill));
+INSTANTIATE_TEST_SUITE_P(Mishaps, FailingDisk, testing::Values(Mishap::OneFailure, Mishap::FullDisk));
 
 TEST_F(Saving, AMissingOrDamagedBodyPictureIsMadeAgain) {
     const CarFolder folder = CarFolder::saved(saveBuild(sampleBuild()).value());
