@@ -47,11 +47,11 @@ void addRiver(RoadDocument& road, const Stretch& bridge, const std::string& grou
 /// The lowest point of the road between two places. Nothing where a bridge or the road's end lies between.
 std::optional<double> footing(const RoadDocument& road, double left, double right) {
     constexpr double kStep = 20;
-    double lowest = road.plan.surfaceAt(left);
+    double lowest = road.lane().surfaceAt(left);
     for (double x = left; x < right + kStep; x += kStep) {
-        const Stretch* stretch = road.plan.stretchAt(x);
+        const Stretch* stretch = road.lane().stretchAt(x);
         if (!stretch || stretch->ground.empty()) return std::nullopt;
-        lowest = std::max(lowest, road.plan.surfaceAt(x));
+        lowest = std::max(lowest, road.lane().surfaceAt(x));
     }
     return lowest;
 }
@@ -88,7 +88,7 @@ bool hasRoom(const RoadDocument& road, Depth depth, double left, double right) {
 }  // namespace
 
 void addSubsoil(RoadDocument& road, const std::string& ground) {
-    for (const Stretch& stretch : road.plan.road) {
+    for (const Stretch& stretch : road.lane().stretches) {
         if (stretch.ground.empty()) {
             addRiver(road, stretch, ground);
         } else {

@@ -21,7 +21,7 @@ SpriteInfo& RoadDocument::add(Depth depth, const TrackPiece& piece, const Bounds
 
 SpriteInfo& RoadDocument::addMark(const Place& place, double x) {
     const TrackPiece& speck = shelf.thing(place, "rim");
-    SpriteInfo& mark = add(Depth::Road, speck, Bounds::around({x, plan.surfaceAt(x)}, shelf.sizeOf(speck)));
+    SpriteInfo& mark = add(Depth::Road, speck, Bounds::around({x, lane().surfaceAt(x)}, shelf.sizeOf(speck)));
     mark.texture.isDrawable = false;
     return mark;
 }

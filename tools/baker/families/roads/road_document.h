@@ -25,7 +25,9 @@ public:
     std::vector<Bounds> standing;
     std::vector<Bounds> pools;
 
-    double length() const { return plan.road.back().right(); }
+    /// A course has one storey.
+    const Road& lane() const { return plan.roads.front(); }
+    double length() const { return lane().stretches.back().right(); }
 
     /// The sprite stays in reach until the document is written.
     level_doc::SpriteInfo& add(Depth depth, level_doc::SpriteInfo sprite);

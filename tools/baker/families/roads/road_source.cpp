@@ -79,7 +79,7 @@ public:
         const std::string& keyword = line.keyword();
         if (laysRoad(line)) {
             const auto isLaidHere = [&line](const Stretch& stretch) { return stretch.place.line == line.line; };
-            from_ = std::ranges::find_if(road_.plan.road, isLaidHere)->left();
+            from_ = std::ranges::find_if(road_.lane().stretches, isLaidHere)->left();
         } else if (keyword == "mood") {
             addMoods(line);
         } else if (keyword == "mark") {
@@ -143,10 +143,10 @@ private:
         line.allowOptions({"below", "dir"});
         const Flipbook& water = flipbooks_.at("water");
         const double x = from_ + line.number(1);
-        const double top = road_.plan.surfaceAt(from_) + line.number("below", 60) - kWaterCrest;
+        const double top = road_.lane().surfaceAt(from_) + line.number("below", 60) - kWaterCrest;
         SpriteInfo& tile = road_.add(Depth::Road, water.sprite());
         tile.texture.position = {x, top + water.size().height / 2};
-        const Stretch& hollow = *road_.plan.stretchAt(x);
+        const Stretch& hollow = *road_.lane().stretchAt(x);
         road_.pools.push_back({hollow.left(), top, hollow.right(), hollow.bottom});
         const bool flowsLeft = line.number("dir", 1) < 0;
         if (flowsLeft) tile.texture.position.x -= water.size().width;
@@ -195,7 +195,7 @@ private:
         // The next road begins where this one's pictures end.
         line.require(x - reach >= 0 && x + reach <= road_.length(), "it reaches past an end of the road");
         const double lift = line.number("up", isProp ? 0 : -kScenerySink) + size.height * scale / 2;
-        sprite.texture = {.position = {x, road_.plan.surfaceAt(x) - lift},
+        sprite.texture = {.position = {x, road_.lane().surfaceAt(x) - lift},
                           .scale = {scale, scale},
                           .flipX = hasFlag(line, "flip"),
                           .angle = line.number("turn", 0)};
@@ -242,7 +242,9 @@ LevelInfo makeRoad(Content& content, const std::string& source, const std::strin
                          [](const Line& line) { return laysRoad(line) || line.keyword() == "ground"; });
     PieceShelf shelf(content);
     const LevelPlan plan = readLevelPlan(shelf, layout);
-    Place{source}.require(!plan.road.empty() && plan.road.back().surface.back().y == 0,
+    Place{source}.require(plan.roads.size() == 1, "a course has one storey");
+    const std::vector<Stretch>& stretches = plan.roads.front().stretches;
+    Place{source}.require(!stretches.empty() && stretches.back().surface.back().y == 0,
                           "a road must end at the height at which it begins");
 
     RoadDocument road(shelf, plan, name);
