@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/http/http.h"
 #include "engine/time/clock.h"
+#include "tools/simulator/frame_runner.h"
 
 namespace tolvo::sim {
 namespace {
@@ -42,7 +43,11 @@ void collectLeaves(DisplayObject& object, std::string_view name, double alpha, s
 void runFrames(int count) {
     for (int i = 0; i < count; ++i) {
         if (http().hasPending()) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
-        engine().step();
+        if (FrameRunner* runner = FrameRunner::find()) {
+            runner->runFrame();
+        } else {
+            engine().step();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/profile.h"
 #include "engine/display/group.h"
 #include "engine/render/painter.h"
 #include "engine/time/clock.h"
@@ -117,6 +118,7 @@ void Renderer::drawInto(const TextureView& target, const Pass& pass) {
 }
 
 const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport) {
+    const Profile::Scope timed(&Profile::recording);
     const Vec2 scale{viewport.width() / pass.area.width(), viewport.height() / pass.area.height()};
     Matrix toPixels = Matrix::placing(viewport.center(), 0, scale) * Matrix::placing(-pass.area.center());
     if (const Group* parent = pass.root.parent()) toPixels = toPixels * parent->worldTransform();
@@ -125,6 +127,10 @@ const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport) {
         Painter(list_, textures_, toPixels, viewport).draw(pass.root);
     } while (textures_.runDeferred());
     return list_;
+}
+
+void Renderer::finish() {
+    glFinish();
 }
 
 Bitmap Renderer::readWindow(Size window) {

@@ -35,6 +35,9 @@ public:
     /// The engine's half of a pass: all that comes before the driver's work.
     const DrawList& record(const Pass& pass, const Bounds& viewport);
 
+    /// Waits until the driver has drawn all that it was given.
+    void finish();
+
     Bitmap readWindow(Size window);
     /// Premultiplied.
     Bitmap read(const TextureView& target);

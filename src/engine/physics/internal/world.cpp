@@ -1,5 +1,6 @@
 #include "engine/physics/internal/world.h"
 
+#include "engine/core/profile.h"
 #include "engine/physics/internal/seams.h"
 #include "engine/time/clock.h"
 
@@ -86,7 +87,10 @@ void World::followObjects() {
 
 void World::step() {
     followObjects();
-    native.Step(static_cast<float>(kFrameSeconds), kVelocityIterations, kPositionIterations);
+    {
+        const Profile::Scope timed(&Profile::solver);
+        native.Step(static_cast<float>(kFrameSeconds), kVelocityIterations, kPositionIterations);
+    }
     bool isSound = true;
     forEachBody(native, [&](Body& body) {
         if (body.state().haltIfDiverged()) isSound = false;

@@ -1,23 +1,28 @@
-#include <benchmark/benchmark.h>
-
+#include "bench/chapters.h"
+#include "bench/support/frame_meter.h"
+#include "bench/support/measures.h"
+#include "bench/support/report.h"
+#include "bench/support/rig.h"
 #include "engine/display/display.h"
-#include "engine/engine.h"
 #include "engine/files/files.h"
 #include "engine/render/graphics.h"
-#include "engine/render/renderer.h"
 #include "engine/texture/png.h"
 #include "engine/time/clock.h"
-#include "tests/engine/support/scratch_folder.h"
 
-namespace tolvo {
+namespace tolvo::bench {
 namespace {
 
+constexpr double kOwnWorkMs = 1;
+constexpr double kDrawCalls = 3;
+
 constexpr int kSprites = 2000;
-constexpr int kFrames = 16;
+constexpr int kSheetFrames = 16;
 constexpr int kFrameSide = 128;
+constexpr int kMeasuredFrames = 1000;
+constexpr int kStride = 100;
 
 ImageSheet sheetOfDiscs() {
-    Bitmap bitmap(kFrames * kFrameSide, kFrameSide);
+    Bitmap bitmap(kSheetFrames * kFrameSide, kFrameSide);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const double away = distance({1.0 * (x % kFrameSide), 1.0 * y}, {kFrameSide / 2.0, kFrameSide / 2.0});
@@ -27,13 +32,11 @@ ImageSheet sheetOfDiscs() {
     const FilePath file{"sheet.png", BaseDir::Temporary};
     const Status written = files().write(file, encodePng(bitmap));
     require(static_cast<bool>(written), "{}", written.reason());
-    return ImageSheet::grid(file, {kFrameSide, kFrameSide}, kFrames);
+    return ImageSheet::grid(file, {kFrameSide, kFrameSide}, kSheetFrames);
 }
 
-/// A step that moves, turns and animates every sprite, and all of drawing that comes before the driver.
-void movingSprites(benchmark::State& state) {
-    const ScratchFolder home;
-    Engine engine({.folders = home.home(), .headless = true, .seed = 1, .audio = AudioOutput::Silent});
+/// Each sprite moves, turns and is animated in every frame, and stays in view.
+void addCrowd() {
     const Bounds area = graphics().options().visibleArea;
     const ImageSheet sheet = sheetOfDiscs();
     Group& crowd = display::newGroup(stage());
@@ -48,19 +51,22 @@ void movingSprites(benchmark::State& state) {
             sprite->translate(rotated({4, 0}, sprite->rotation()));
         }
     });
-    graphics().drawFrame();
-
-    const Size window = graphics().windowSize();
-    for ([[maybe_unused]] const auto frame : state) {
-        engine.step();
-        graphics().renderer().record({.root = stage(), .area = area}, {0, 0, window.width, window.height});
-    }
-    graphics().drawFrame();
-    state.counters["drawCalls"] = graphics().drawCalls();
-    state.SetLabel("targets: under 1 ms, at most 3 draw calls");
 }
 
-BENCHMARK(movingSprites)->Unit(benchmark::kMillisecond);
-
 }  // namespace
-}  // namespace tolvo
+
+void measureSprites() {
+    const Rig rig;
+    addCrowd();
+    graphics().drawFrame();
+    const Frames frames = framesOf([] { sim::runFrames(kMeasuredFrames); }, kStride);
+    print({.name = "2,000 sprites: own work, 99th percentile",
+           .value = percentile(frames, 99, &Frame::ownMs),
+           .target = kOwnWorkMs,
+           .unit = "ms",
+           .decimals = 2,
+           .note = fmt::format("median {:.2f}", median(frames, &Frame::ownMs))});
+    print({.name = "2,000 sprites: draw calls", .value = highest(frames, &Frame::drawCalls), .target = kDrawCalls});
+}
+
+}  // namespace tolvo::bench

@@ -1,0 +1,170 @@
+#include "bench/chapters.h"
+#include "bench/support/cars.h"
+#include "bench/support/frame_meter.h"
+#include "bench/support/measures.h"
+#include "bench/support/report.h"
+#include "bench/support/rig.h"
+#include "engine/display/display.h"
+#include "engine/render/graphics.h"
+#include "foundation/config/app.h"
+#include "foundation/config/screen_metrics.h"
+#include "foundation/helpers/display_tree.h"
+#include "tests/journeys/support/solution.h"
+#include "tests/journeys/support/track_play.h"
+#include "tests/journeys/support/workshop_play.h"
+#include "track/weather/rain.h"
+#include "ui/screens/scene_helper.h"
+
+namespace tolvo::bench {
+namespace {
+
+constexpr int kLayers = 6;
+constexpr double kOwnWorkMs = 1;
+constexpr int kDrawCalls = 60;
+constexpr int kDrawCallsInWorkshop = 120;
+
+constexpr int kFramesPerCase = 1000;
+constexpr int kYardstickFrames = 100;
+constexpr int kSurveyStride = 30;
+constexpr const char* kSmallCar = "51";
+
+/// Frames of nothing but translucent pictures that fill the window, texel for pixel.
+Frames yardstick() {
+    constexpr Pixel kHaze{40, 80, 120, 128};
+    const Size window = graphics().windowSize();
+    const TexturePtr haze = makeTexture({static_cast<int>(window.width), static_cast<int>(window.height), kHaze});
+    Group& layers = display::newGroup(stage());
+    layers.setPosition(screen().center());
+    for (int layer = 0; layer < kLayers; ++layer) display::newImageRect(layers, haze, screen().size());
+    scenes().clear();
+    Frames frames = framesOf([] { sim::runFrames(kYardstickFrames); });
+    layers.removeSelf();
+    return frames;
+}
+
+/// The yardstick is taken anew after each case, so that both meet the machine in the same mood.
+void report(std::string_view name, const Frames& frames, int drawCallTarget, const std::string& note) {
+    const Frames layers = yardstick();
+    print({.name = fmt::format("{}: whole frame, 99th percentile", name),
+           .value = percentile(frames, 99, &Frame::wholeMs),
+           .target = median(layers, &Frame::wholeMs),
+           .unit = "ms",
+           .decimals = 1,
+           .note = fmt::format("median {:.1f}; processor time {:.0f} against {:.0f}", median(frames, &Frame::wholeMs),
+                               percentile(frames, 99, &Frame::cpuMs), median(layers, &Frame::cpuMs))});
+    print({.name = fmt::format("{}: own work, 99th percentile", name),
+           .value = percentile(frames, 99, &Frame::ownMs),
+           .target = kOwnWorkMs,
+           .unit = "ms",
+           .decimals = 2,
+           .note = fmt::format("median {:.2f}; the solver's 99th percentile {:.2f}", median(frames, &Frame::ownMs),
+                               percentile(frames, 99, &Frame::solverMs))});
+    print({.name = fmt::format("{}: draw calls", name),
+           .value = highest(frames, &Frame::drawCalls),
+           .target = static_cast<double>(drawCallTarget),
+           .note = fmt::format("{} frames{}", frames.size(), note)});
+}
+
+/// Shows the screen's first frame, which is a figure of the flow's.
+void drawFirstFrame() {
+    graphics().drawFrame();
+}
+
+Frames watchHome() {
+    drawFirstFrame();
+    return framesOf([] { sim::runFrames(kFramesPerCase); });
+}
+
+/// Pulls out a brick, and carries it round and round over the car.
+Frames dragInWorkshop(const car::CarFolder& car) {
+    constexpr Vec2 kRadius{700, 0};
+    constexpr double kDegreesPerFrame = 3;
+    ui::gotoScene(workshopWith(car));
+    Rig::waitForScreen(ui::scene_info::kDraw);
+    play::openPalette();
+    const Vec2 middle = play::bench().buildGroup->contentBounds().center();
+    play::holdNewPiece(play::cardNames().front(), middle);
+    drawFirstFrame();
+    Frames frames = framesOf([&] {
+        for (int frame = 0; frame < kFramesPerCase; ++frame) {
+            sim::moveTo(middle + rotated(kRadius, frame * kDegreesPerFrame));
+        }
+    });
+    sim::cancel();
+    return frames;
+}
+
+struct Drive {
+    /// From the frame after "go" to the run's end.
+    Frames frames;
+    play::Run run;
+};
+
+/// Plays a level by its solution, in rain.
+Drive driveInRain(int level, const std::string& dataPath, int stride) {
+    play::enterLevel(level, dataPath);
+    drawFirstFrame();
+    Drive drive;
+    bool isUnderWay = false;
+    Handle<track::Rain> addedRain;
+    const FrameMeter meter(
+        [&](const Frame& frame) {
+            if (isUnderWay) drive.frames.push_back(frame);
+            isUnderWay = play::level().mode() == track::BuildManager::Mode::Running;
+            if (isUnderWay && !findChild(stage(), "rain")) addedRain = stage().add<track::Rain>();
+        },
+        stride);
+    drive.run = play::playSolution(play::solutionOf(level));
+    removeObject(addedRain);
+    return drive;
+}
+
+/// Drives a small car through every level, and gives the one whose frames take the most processor time.
+int findBusiestLevel() {
+    struct Survey {
+        int level = 0;
+        double cpuMs = 0;
+        double drawCalls = 0;
+    };
+
+    const std::string car = play::plantCourseCar(kSmallCar);
+    std::vector<Survey> surveys;
+    for (int level = 1; level <= std::ssize(APP().config.game.levelSetting); ++level) {
+        Frames frames = driveInRain(level, car, kSurveyStride).frames;
+        const double drawCalls = highest(frames, &Frame::drawCalls);
+        std::erase_if(frames, [](const Frame& frame) { return !frame.isRasterised; });
+        surveys.push_back({level, percentile(frames, 75, &Frame::cpuMs), drawCalls});
+    }
+
+    const Survey most = std::ranges::max(surveys, {}, &Survey::drawCalls);
+    print({.name = "every level, driven through: draw calls",
+           .value = most.drawCalls,
+           .target = kDrawCalls,
+           .note = fmt::format("level {} of {}", most.level, surveys.size())});
+    return std::ranges::max(surveys, {}, &Survey::cpuMs).level;
+}
+
+void measureHeavyCase(const car::CarFolder& car) {
+    const int level = findBusiestLevel();
+    Frames frames;
+    play::Run run;
+    while (frames.size() < kFramesPerCase) {
+        const Drive drive = driveInRain(level, car.path.name, 1);
+        frames.insert(frames.end(), drive.frames.begin(), drive.frames.end());
+        run = drive.run;
+    }
+    report("heavy case", frames, kDrawCalls, fmt::format(" of level {}: {}", level, testing::PrintToString(run)));
+}
+
+}  // namespace
+
+void measureFrames() {
+    Rig rig;
+    rig.start();
+    const car::CarFolder heavyCar = saveHeavyCar();
+    report("home", watchHome(), kDrawCalls, "");
+    report("workshop", dragInWorkshop(heavyCar), kDrawCallsInWorkshop, ", dragging over the heavy car");
+    measureHeavyCase(heavyCar);
+}
+
+}  // namespace tolvo::bench

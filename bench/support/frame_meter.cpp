@@ -1,0 +1,53 @@
+#include "bench/support/frame_meter.h"
+
+#include "bench/support/measures.h"
+#include "engine/engine.h"
+#include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
+
+namespace tolvo::bench {
+namespace {
+
+/// Each gives the number of draw calls.
+int rasterise() {
+    graphics().drawFrame();
+    graphics().renderer().finish();
+    return graphics().drawCalls();
+}
+
+int record() {
+    const Size window = graphics().windowSize();
+    const Pass pass{.root = stage(), .area = graphics().options().visibleArea};
+    return static_cast<int>(graphics().renderer().record(pass, {0, 0, window.width, window.height}).calls.size());
+}
+
+}  // namespace
+
+void FrameMeter::runFrame() {
+    const double wallStart = wallMs();
+    const double cpuStart = processCpuMs();
+    const double threadStart = threadCpuMs();
+    profile_.solver = {};
+    engine().step();
+    const double stepMs = threadCpuMs() - threadStart;
+
+    Frame frame{.solverMs = profile_.solver.ms, .opensScreen = scenes().current() != screen_.get()};
+    frame.isRasterised = count_++ % stride_ == 0 || frame.opensScreen;
+    profile_.recording = {};
+    frame.drawCalls = frame.isRasterised ? rasterise() : record();
+    frame.wholeMs = wallMs() - wallStart;
+    frame.cpuMs = processCpuMs() - cpuStart;
+    frame.ownMs = stepMs - frame.solverMs + profile_.recording.ms;
+
+    screen_ = scenes().current();
+    onFrame_(frame);
+}
+
+Frames framesOf(const std::function<void()>& play, int stride) {
+    Frames frames;
+    const FrameMeter meter([&frames](const Frame& frame) { frames.push_back(frame); }, stride);
+    play();
+    return frames;
+}
+
+}  // namespace tolvo::bench
