@@ -191,7 +191,7 @@ void measureFlow() {
     const FrameMeter meter([&tally](const Frame& frame) { tally.note(frame); }, kStride);
 
     Rig::waitForScreen(screens::kHome);
-    fillGallery(kGalleryCars);
+    fillGallery(rig.home, kGalleryCars);
     buildCourseCar();
     playFirstLevels();
     buildFreeCar();

@@ -19,8 +19,8 @@ Frame firstFrameOf(const ui::SceneDescriptor& screen) {
     return framesOf([] { sim::runFrames(1); }).front();
 }
 
-double openingMs(int cars) {
-    fillGallery(cars);
+double openingMs(const Rig& rig, int cars) {
+    fillGallery(rig.home, cars);
     Frames openings;
     for (int visit = 0; visit < kVisits; ++visit) {
         firstFrameOf(ui::scene_info::level_select(1, ""));
@@ -34,8 +34,8 @@ double openingMs(int cars) {
 void measureGallery() {
     Rig rig;
     rig.start();
-    const double fewMs = openingMs(kFewCars);
-    const double manyMs = openingMs(kManyCars);
+    const double fewMs = openingMs(rig, kFewCars);
+    const double manyMs = openingMs(rig, kManyCars);
     print({.name = "opening 1,000 cars, against 10",
            .value = manyMs / fewMs,
            .target = kTimesAsLong,

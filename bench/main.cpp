@@ -2,15 +2,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <iostream>
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/chapters.h"
 #include "bench/support/report.h"
 #include "engine/core/console.h"
+#include "tests/engine/support/scratch_folder.h"
 
 namespace tolvo::bench {
 namespace {
@@ -21,25 +26,37 @@ struct Chapter {
 };
 
 constexpr Chapter kChapters[] = {
-    {"frames", measureFrames},   {"flow", measureFlow},     {"launch", measureLaunch},       {"gallery", measureGallery},
-    {"sprites", measureSprites}, {"rounds", measureRounds}, {"minimised", measureMinimised},
+    {"frames", measureFrames},       {"flow", measureFlow},       {"launch", measureLaunch},
+    {"gallery", measureGallery},     {"sprites", measureSprites}, {"rounds", measureRounds},
+    {"minimised", measureMinimised},
 };
 
-/// In a process of its own, so that no chapter finds the memory or the warm caches of another. False when it broke.
+/// False after an error, the game's unhandled ones included.
+bool measure(const Chapter& chapter) {
+    try {
+        chapter.measure();
+        return !testing::Test::HasFailure();
+    } catch (const std::exception& error) {
+        printLine(error.what());
+        return false;
+    }
+}
+
+/// In a process of its own, so that no chapter finds the memory or the warm caches of another. The game's log is
+/// shown only after a failure.
 bool run(const Chapter& chapter) {
     printChapter(chapter.name);
+    const ScratchFolder folder;
+    const std::string log = folder.path() + "/log";
     const pid_t child = fork();
     if (child == 0) {
-        try {
-            chapter.measure();
-        } catch (const std::exception& error) {
-            printLine(error.what());
-            _exit(EXIT_FAILURE);
-        }
-        _exit(EXIT_SUCCESS);
+        dup2(creat(log.c_str(), S_IRUSR | S_IWUSR), STDERR_FILENO);
+        _exit(measure(chapter) ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && status == 0) return true;
+    std::cerr << std::ifstream(log).rdbuf();
+    return false;
 }
 
 bool runChapters(std::vector<std::string_view> names) {

@@ -70,7 +70,7 @@ void measureRounds() {
     Rig rig;
     const StockedService service;
     rig.start({.service = service.settings()});
-    fillGallery(kGalleryCars);
+    fillGallery(rig.home, kGalleryCars);
     const car::CarFolder car = car::CarFolder::fromDataPath(play::plantCourseCar(kPoliceCar)).value();
 
     const Remains first = playRound(car);

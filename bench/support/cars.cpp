@@ -30,15 +30,36 @@ constexpr std::array kColors{"red", "blue", "yellow", "green", "white", "black",
 constexpr int kFirstTyre = 7;
 constexpr double kPieceScale = 0.5;
 constexpr int kStickerColumns = 10;
-constexpr std::array<const char*, workshop::kMostStickers> kStickers{
-    "new-yanchong-1",          "new-yanchong-2",         "new-yanchong-3",          "new-pasters-82",
-    "mix-spine-guang2",        "mix-spine-guang3",       "mix-spine-luoxuanj",      "mix-spine-zhongxinqiu",
-    "character-spine-girl",    "character-spine-girl2",  "character-spine-labor",   "character-spine-policeman",
-    "character-animal-cayman", "character-animal-dog",   "character-animal-frog",   "character-animal-lion",
-    "character-animal-tiger",  "character-animal-wolf",  "character-animal-cat",    "character-animal-cow",
-    "character-animal-owl",    "character-animal-panda", "character-person-pirate", "character-person-robot",
-    "character-person-chef",   "mix-sign-traffic_light", "new-food-6",              "new-food-7",
-    "new-icecream-20",         "letter-nil-t"};
+constexpr std::array<const char*, workshop::kMostStickers> kStickers{"new-yanchong-1",
+                                                                     "new-yanchong-2",
+                                                                     "new-yanchong-3",
+                                                                     "new-pasters-82",
+                                                                     "mix-spine-guang2",
+                                                                     "mix-spine-guang3",
+                                                                     "mix-spine-luoxuanj",
+                                                                     "mix-spine-zhongxinqiu",
+                                                                     "character-spine-girl",
+                                                                     "character-spine-girl2",
+                                                                     "character-spine-labor",
+                                                                     "character-spine-policeman",
+                                                                     "character-animal-cayman",
+                                                                     "character-animal-dog",
+                                                                     "character-animal-frog",
+                                                                     "character-animal-lion",
+                                                                     "character-animal-tiger",
+                                                                     "character-animal-wolf",
+                                                                     "character-animal-cat",
+                                                                     "character-animal-cow",
+                                                                     "character-animal-owl",
+                                                                     "character-animal-panda",
+                                                                     "character-person-pirate",
+                                                                     "character-person-robot",
+                                                                     "character-person-chef",
+                                                                     "mix-sign-traffic_light",
+                                                                     "new-food-6",
+                                                                     "new-food-7",
+                                                                     "new-icecream-20",
+                                                                     "letter-nil-t"};
 
 /// The shapes that fit a slot.
 std::vector<int> brickShapes() {
@@ -93,16 +114,17 @@ car::CarFolder saveHeavyCar() {
     return car::CarFolder::saved(name);
 }
 
-void fillGallery(int count) {
+void fillGallery(const ScratchFolder& home, int count) {
     const auto courses = ui::course::courseInfo();
     Json list = Json::array();
     // Counting down, so that the newest cars, which the gallery opens on, are the same for any count.
     for (int index = count - 1; index >= 0; --index) {
         const auto course = car::CarFolder::ofCourse(courses[index % courses.size()].key);
         const auto copy = car::CarFolder::saved(uuid());
-        require(files().makeFolders(copy.path) && files().copy(course.thumb(), copy.thumb()) &&
-                    files().copy(course.document(), copy.document()),
-                "a car cannot be copied");
+        // Behind the game's back: its own writes wait for the disk.
+        for (const char* file : {"thumb.png", "data.json"}) {
+            home.plant("documents/" + (copy.path / file).name, files().readRequired(course.path / file));
+        }
         list.push_back({{"name", copy.name()}, {"uploaded", false}});
     }
     require(static_cast<bool>(Data().save(std::string(car::savedFileName), list)), "the cars cannot be listed");

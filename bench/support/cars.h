@@ -1,6 +1,7 @@
 #pragma once
 
 #include "car/document/car_folder.h"
+#include "tests/engine/support/scratch_folder.h"
 #include "ui/screens/scene_info.h"
 
 /// The cars that the benchmark plays with. Each function needs a running game.
@@ -10,7 +11,7 @@ namespace tolvo::bench {
 car::CarFolder saveHeavyCar();
 
 /// Makes the list that many copies of the courses' cars, each in a folder of its own.
-void fillGallery(int count);
+void fillGallery(const ScratchFolder& home, int count);
 
 /// The workshop, with a saved car open in it.
 ui::SceneDescriptor workshopWith(const car::CarFolder& folder);
