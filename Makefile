@@ -9,8 +9,10 @@ JOBS := $(shell nproc)
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev llvm-16
 FUZZERS := $(basename $(notdir $(wildcard fuzz/targets/*.cpp)))
 FUZZ_SECONDS := 600
+SEEDS := $(shell seq 100)
+PRESET := sanitize
 
-.PHONY: all run test sanitize bench fuzz fuzzers format format-check packages
+.PHONY: all run test sanitize bench monkey monkey-build fuzz fuzzers format format-check packages
 
 all: packages
 	cmake --preset release
@@ -30,6 +32,15 @@ sanitize: all
 bench: all
 	cmake --build --preset release --target tolvo-bench
 	build/release/bin/tolvo-bench
+
+monkey: $(SEEDS:%=monkey-seed-%)
+
+monkey-seed-%: monkey-build
+	MONKEY_SEED=$* build/$(PRESET)/bin/journeys_tests --gtest_brief=1 --gtest_filter='MonkeyTest.*'
+
+monkey-build: all
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target journeys_tests
 
 fuzz: $(FUZZERS:%=fuzz-%)
 

@@ -21,6 +21,7 @@ constexpr int kWorkshopLevel = 1;
 }  // namespace
 
 GalleryEntrySelect::GalleryEntrySelect(ui::MyScene& scene, EntryChoices choices) : Popup(scene.transMgr) {
+    name = "editOrPlay";
     ui::addDimLayer(*this);
     Group& panel = display::newGroup(*this);
     const Picture& frame = Image().newImageRect(panel, image("/scene/common/ui2-kuang2.png"));
