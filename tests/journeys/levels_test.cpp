@@ -1,10 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include "foundation/config/app.h"
+#include "foundation/config/screen_metrics.h"
 #include "tests/app/support/game_test.h"
 #include "tests/content/support/assets.h"
 #include "tests/journeys/support/solution.h"
 #include "tests/journeys/support/track_play.h"
 #include "ui/screens/course.h"
+#include "ui/screens/scene_helper.h"
 
 namespace tolvo::play {
 namespace {
@@ -48,6 +51,44 @@ TEST_P(FirstLevel, IsWonByEveryCourseCar) {
         const play::Run run = runWith(plantCourseCar(course.key), solutionOf(GetParam()));
         EXPECT_TRUE(run.isWon()) << course.key << " " << run;
     }
+}
+
+class AllLevels : public app::GameTest {
+protected:
+    AllLevels() { start(); }
+
+    static void waitForLevelSelect() {
+        waitForScreen(ui::scene_info::kLevelSelect);
+        sim::waitMs(1000);
+    }
+};
+
+TEST_F(AllLevels, ANewPlayerGoesFromEachFinishToTheNextAndOpensBothPages) {
+    ui::gotoScene(ui::scene_info::level_select(1, plantCourseCar(kTallCar)));
+    waitForLevelSelect();
+    EXPECT_FALSE(sim::findLeaf("2")) << "a locked level shows no number";
+    sim::tapOn("1");
+
+    const int last = levelCount();
+    for (int number = 1; number <= last; ++number) {
+        if (number > 1) choose("next");
+        waitForLevel();
+        ASSERT_EQ(APP().config.game.current_level, number);
+        const play::Run run = playSolution(solutionOf(number));
+        ASSERT_TRUE(run.isWon()) << "level " << number << " " << run;
+    }
+    sim::waitMs(1000);
+    EXPECT_TRUE(sim::findLeaf("replay") && !sim::findLeaf("next"));
+    choose("back");
+
+    waitForLevelSelect();
+    EXPECT_TRUE(sim::findLeaf("15") && !sim::findLeaf("16"));
+    sim::drag({screen().R - 300, screen().CY}, {screen().L + 300, screen().CY}, 12);
+    sim::waitMs(1000);
+    EXPECT_TRUE(sim::findLeaf("16") && !sim::findLeaf("15"));
+    sim::tapOn("30");
+    waitForLevel();
+    EXPECT_EQ(APP().config.game.current_level, last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Level, testing::Range(1, levelCount() + 1), testing::PrintToStringParamName());
