@@ -133,8 +133,8 @@ TEST_F(TrackPieces, OnlyWhatIsDrivenOnOrPushedBlocksTheCar) {
     }
     EXPECT_THAT(sensors, testing::ElementsAre("prop-ci-1", "prop-ci-2", "prop-qiu-1", "props-2", "props-3", "props-6",
                                               "props-7", "props-9"));
-    EXPECT_THAT(solid, testing::ElementsAre("prop-qiu-2", "prop-w1", "prop-wooden-1", "prop-wooden-2", "prop-wooden-3",
-                                            "prop-wooden-4", "prop-wooden-5", "props-4", "props-5"));
+    EXPECT_THAT(solid, testing::ElementsAre("prop-boat-1", "prop-qiu-2", "prop-w1", "prop-wooden-1", "prop-wooden-2",
+                                            "prop-wooden-3", "prop-wooden-4", "prop-wooden-5", "props-4", "props-5"));
 }
 
 }  // namespace
