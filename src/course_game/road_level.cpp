@@ -34,9 +34,7 @@ std::vector<std::string> roadPieces(int levelNumber) {
 }
 
 Owned<LevelDocLoader> loadBricksLayout(Group& parent, int number) {
-    Owned<LevelDocLoader> layout = level_doc::load("assets/levels/bricks", fmt::format("layout{}", number));
-    if (layout && layout->layer()) parent.insert(*layout->layer());
-    return layout;
+    return level_doc::loadInto(parent, "assets/levels/bricks", fmt::format("layout{}", number));
 }
 
 RoadLevel::RoadLevel(int levelNumber) {

@@ -24,6 +24,12 @@ Owned<LevelDocLoader> load(const std::string& folder, const std::string& name) {
     return loadLevel(name);
 }
 
+Owned<LevelDocLoader> loadInto(Group& parent, const std::string& folder, const std::string& name) {
+    Owned<LevelDocLoader> level = load(folder, name);
+    if (level && level->layer()) parent.insert(*level->layer());
+    return level;
+}
+
 LDSprite* createSpriteFromDocument(Group& parent, const std::string& spriteName, const std::string& sheetName,
                                    const std::string& documentName) {
     SpriteInfoPtr info = spriteDocuments().dictionaryForSpriteNamed(spriteName, sheetName, documentName);

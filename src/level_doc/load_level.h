@@ -20,6 +20,8 @@ Owned<LevelDocLoader> loadLevel(const std::string& name, const LoadOptions& opti
 
 /// Chooses the folder and loads a level's nodes alone.
 Owned<LevelDocLoader> load(const std::string& folder, const std::string& name);
+/// The same, with the level's main layer on top of `parent`.
+Owned<LevelDocLoader> loadInto(Group& parent, const std::string& folder, const std::string& name);
 
 /// Makes a sprite of a sprite document, animated if the document says so, on top of `parent`. Null, with a line on
 /// the console, when there is no such sprite.

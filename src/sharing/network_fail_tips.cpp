@@ -32,7 +32,11 @@ public:
         Group& panel = display::newGroup(*this);
         const Bounds frame = Image().newImageRect(panel, images.frame).localBounds();
         addMessage(panel, frame, images.icon, text);
-        addCloseButton(panel, frame, images.close, ctx, std::move(onClose));
+        const auto close = [this, onClose = std::move(onClose)] {
+            removeSelf();
+            if (onClose) onClose();
+        };
+        ui::addCloseButton(panel, frame, images.close, kCloseInset, ui::onTap(close)).name = "networkTipClose";
         panel.setPosition(screen().center());
         ctx.view().removing.listen(*this, [this] { removeSelf(); });
     }
@@ -46,18 +50,6 @@ private:
         Picture& icon = Image().newImageRect(panel, iconImage);
         icon.setX(frame.xMin + kIconInset * icon.width());
         message.setX(icon.width() / 2);
-    }
-
-    void addCloseButton(Group& panel, const Bounds& frame, const std::string& picture, ui::MyScene& ctx,
-                        Callback onClose) {
-        const auto playTap = [&ctx](const ui::ButtonEvent&) { ctx.sndMgr.tap(); };
-        const auto close = [this, onClose = std::move(onClose)](const ui::ButtonEvent&) {
-            removeSelf();
-            if (onClose) onClose();
-        };
-        ui::ButtonView& button = ui::newEasyButton(panel, picture, {}, playTap, close, ui::ButtonType::Button);
-        button.name = "networkTipClose";
-        button.setPosition({frame.xMax - kCloseInset * button.width(), frame.yMin + kCloseInset * button.height()});
     }
 };
 

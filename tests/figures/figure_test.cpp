@@ -4,6 +4,7 @@
 
 #include "engine/files/files.h"
 #include "engine/texture/png.h"
+#include "figures/figure_parts.h"
 #include "figures/game_role.h"
 #include "tests/ui/support/ui_test.h"
 
@@ -147,6 +148,37 @@ TEST_F(FigureTest, AFactoryMovesItsFiguresOnlyWhileItRuns) {
         runFrames(5);
         EXPECT_NEAR(turnOf(dog), turn, 1e-6);
     }
+}
+
+TEST_F(FigureTest, AFactoryHandsItsFiguresOnOrLetsThemGo) {
+    auto& first = stage().add<FigureFactory>();
+    auto& second = stage().add<FigureFactory>();
+    const FigurePaths paths = FigurePaths::of("spot");
+    const Handle<SkeletonFigure> dog = first.createSpine(paths.roleJsonFile, paths.imagePath);
+    dog->setAnimationByName(0, "turn", true);
+    first.start();
+    second.start();
+    first.transferTo(second);
+    runFrames(5);
+    EXPECT_NEAR(turnOf(*dog), 4, 1e-6) << "one factory alone moves it";
+
+    second.clean(&stage());
+    runFrames(5);
+    EXPECT_EQ(dog->parent(), &stage());
+    EXPECT_NEAR(turnOf(*dog), 4, 1e-6);
+    first.addSpine(*dog);
+    first.clean();
+    EXPECT_FALSE(dog);
+}
+
+TEST_F(FigureTest, AShadowGoesBehindAPartThatCastsOne) {
+    resources.plant("assets/spine/shape_ext/big_spot/shadows/dot.png", encodePng(Bitmap(8, 8)));
+    const SkeletonFigure& dog = *load_spine::create(stage(), "dog/big_spot").role;
+    const auto part = [&dog](const char* name) -> FigurePart& { return *dog.objectByUniqueName(name); };
+    EXPECT_EQ(createShadow(dog, part("body"), {30, 20})->size(), (Size{80, 70}));
+    EXPECT_EQ(createShadowBySpriteSheet(dog, part("ear"))->position(), (Vec2{5, 5}));
+    EXPECT_FALSE(createShadow(dog, part("tail"), {30, 20}) || createShadowBySpriteSheet(dog, part("tail")));
+    EXPECT_EQ(describe(dog), "body:20+ tail:20 ear:20+ ");
 }
 
 TEST_F(FigureTest, ARoleIsCentredAndObeysItsFiguresEvents) {

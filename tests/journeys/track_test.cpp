@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <fstream>
 
 #include "baker/levels/level_plan.h"
@@ -7,6 +6,7 @@
 #include "foundation/config/screen_metrics.h"
 #include "foundation/storage/data_manager.h"
 #include "tests/app/support/game_test.h"
+#include "tests/engine/support/mirror_folder.h"
 #include "tests/journeys/support/solution.h"
 #include "tests/journeys/support/track_play.h"
 #include "ui/screens/scene_helper.h"
@@ -14,7 +14,6 @@
 namespace tolvo::play {
 namespace {
 
-namespace fs = std::filesystem;
 using track::BarPiece;
 using Mode = track::BuildManager::Mode;
 using End = Run::End;
@@ -34,19 +33,6 @@ constexpr const char* kGapLevel = R"(
         finish 3000
 )";
 
-/// Links every entry of a folder into another, but for the folders on the way down `path`, which are made afresh.
-void mirror(const fs::path& from, const fs::path& to, const fs::path& path) {
-    fs::create_directories(to);
-    for (const auto& entry : fs::directory_iterator(from)) {
-        const fs::path name = entry.path().filename();
-        if (!path.empty() && name == *path.begin()) {
-            mirror(entry, to / name, path == name ? "" : path.lexically_relative(name));
-        } else {
-            fs::create_symlink(entry, to / name);
-        }
-    }
-}
-
 bool isPlaying(const std::string& sound) {
     return !ui::soundLoader().findTargetChannel(sound).empty();
 }
@@ -56,7 +42,7 @@ class Track : public app::GameTest {
 protected:
     Track() {
         const std::string resources = home.path() + "/resources";
-        mirror(options.folders.resources, resources, "assets/levels/build");
+        mirrorFolder(options.folders.resources, resources, "assets/levels/build");
         options.folders.resources = resources;
         start();
     }
@@ -257,6 +243,17 @@ TEST_F(Track, ThePowerAndTheSirensStopForACancelAndAPause) {
     EXPECT_LT(std::abs(trackCar().getLinearSpeed().x), 50);
     sim::tapOn("alarm");
     EXPECT_FALSE(sirens());
+}
+
+TEST_F(Track, ALevelThatEndsDuringAPauseShowsItsPopupAfterIt) {
+    enter("road 9000\n start 700\n star 1500 times=3 every=500 onLoad=dead,delay=6000\n finish 8000");
+    pressStop();
+    ASSERT_FALSE(trackCar().isDead);
+    sim::waitMs(6000);
+    EXPECT_TRUE(trackCar().isDead && !sim::findLeaf("failPopup"));
+    choose("continue");
+    sim::waitMs(1000);
+    EXPECT_TRUE(sim::findLeaf("failPopup"));
 }
 
 TEST_F(Track, PauseLeadsToTheIntroAgainOrToTheWorkshop) {

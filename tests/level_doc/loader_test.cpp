@@ -1,3 +1,6 @@
+#include "engine/display/display.h"
+#include "level_doc/format/property_list.h"
+#include "level_doc/game_role.h"
 #include "level_doc/motion/scenery_cycles.h"
 #include "tests/level_doc/authored_levels.h"
 
@@ -48,6 +51,29 @@ TEST_F(Loader, BuildsTheTreeInFileOrderAndLeavesNothingBehind) {
     level.reset();
     EXPECT_EQ(engine().counts(), before);
     EXPECT_TRUE(ldSettings().allLDMainLayers().empty());
+}
+
+TEST_F(Loader, ALevelGoesIntoAGroupOrGetsItsBodiesAndARole) {
+    play({sprite("first"), sprite("it", {.texture = {.position = {30, 40}}, .physics = box(BodyKind::Static)})});
+    setLevelPath("elsewhere");
+    Group& parent = display::newGroup(stage());
+    level = loadInto(parent, "road", "one");
+    EXPECT_EQ(level->layer()->parent(), &parent);
+    EXPECT_EQ(physics().bodyCount(), 0);
+    EXPECT_FALSE(loadInto(parent, "elsewhere", "one"));
+
+    level = game_role::loadLevel("road", "one");
+    EXPECT_EQ(physics().bodyCount(), 1);
+    Group& role = display::newGroup(stage());
+    game_role::addToLevel("it", role, *level);
+    EXPECT_EQ(&level->layer()->child(1), &role);
+    EXPECT_EQ(role.position(), (Vec2{30, 40}));
+    EXPECT_THROW(game_role::addToLevel("none", role, *level), Error);
+}
+
+TEST_F(Loader, SizesAndRectanglesPrintOnOneLine) {
+    EXPECT_EQ(consoleOf([] { printSize({3, 4.5}); }), "{ size = { width: 3 height: 4.5 }}\n");
+    EXPECT_EQ(consoleOf([] { printRect({1, 2, 4, 6}); }), "{ origin { x: 1 y: 2 } size = { width: 3 height: 4 }}\n");
 }
 
 TEST_F(Loader, SpritesTakeTheirLookAndScriptsFromTheFile) {

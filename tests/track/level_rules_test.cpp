@@ -5,7 +5,6 @@
 #include "tests/engine/support/engine_test.h"
 #include "track/build/boundary.h"
 #include "track/level/build_rules.h"
-#include "track/level/grid.h"
 #include "track/level/properties.h"
 #include "track/level/xml_loader.h"
 
@@ -58,15 +57,6 @@ TEST(PieceScripts, ALevelReplacesRemovesOrKeepsEachDefault) {
                 ElementsAre(Pair("onLoad", "mine"), Pair("onRoleCollied", "dead")));
     EXPECT_THAT(scriptsFor("prop-ci-1", {{"onLoad", ""}}), ElementsAre(Pair("onRoleCollied", "dead")));
     EXPECT_THAT(scriptsFor("kuai-2", {{"onLoad", "mine"}}), ElementsAre(Pair("onLoad", "mine")));
-}
-
-TEST(SquareGrid, ALineBelongsToTheCellBeforeIt) {
-    const SquareGrid grid({100, 200, 220, 300}, {50, 50});
-    EXPECT_FALSE(grid.gridInPos({100, 250}) || grid.gridInPos({150, 200}) || grid.gridInPos({1e300, 0}));
-    EXPECT_EQ(grid.gridInPos({150, 250})->id, 1);
-    EXPECT_EQ(grid.gridInPos({220, 300})->id, 6);
-    EXPECT_EQ(grid.gridInId(4)->center, (Vec2{125, 275}));
-    EXPECT_FALSE(grid.gridInId(0) || grid.gridInId(7));
 }
 
 TEST(Snapping, BlocksGoToTheNearestLinesAndPropsStay) {

@@ -2,8 +2,7 @@
 #include "foundation/config/screen_metrics.h"
 #include "tests/car/support/car_test.h"
 #include "tests/car/support/sample_build.h"
-#include "tests/level_doc/authored_levels.h"
-#include "workshop/palettes/editor_layers.h"
+#include "workshop/controls/step_controller.h"
 #include "workshop/palettes/size_controls.h"
 #include "workshop/rules/rules_change_anchor.h"
 
@@ -54,25 +53,30 @@ TEST_F(SpareParts, AnUprightSliderFollowsOneFingerWithinItsTrack) {
     EXPECT_EQ(heard, "pmmr");
 }
 
-class EditorLayers : public level_doc::AuthoredLevels {
-    car::LockTable lockTable_;
+class NotingPage : public BuildPage {
+public:
+    std::string steps;
+
+    void setCanGoToNextStep(bool) override {}
+    Bounds getBounds() const override { return {}; }
+    void prepareToBlock() override { steps += 'b'; }
+    void prepareToAttach() override { steps += 'a'; }
 };
 
-TEST_F(EditorLayers, ALayoutsSpritesBecomeCardsAndTheLayoutGoes) {
-    const std::string folder = "assets/levels/blocks/";
-    plant(folder + "sprites/toys.png", encodePng(Bitmap(60, 10, {255, 0, 0, 255})));
-    plant(folder + "sprites/toys.sprites", baker::spriteDocumentText(document));
-    const std::vector<level_doc::NodeInfo> nodes{{sprite("equips-tire-1-3", {.texture = {.position = {100, 0}}})},
-                                                 {sprite("equips-tire-2-3", {.texture = {.position = {400, 0}}})}};
-    plant(folder + "layout2.level", baker::levelText({.layers = {{{"MAIN_LAYER"}, nodes}}}));
-    const int objects = stage().numChildren();
+TEST_F(SpareParts, TheStepBarCanBeMovedOnWithoutItsButtons) {
+    auto& page = stage().add<NotingPage>();
+    auto& bar = page.add<StepController>(page, Exits{});
+    bar.onInit();
+    bar.next();
+    sim::waitMs(200);
+    EXPECT_TRUE(bar.isTargetStep(Step::Attach) && !bar.checkNextStep() && sim::findLeaf("go"));
 
-    const PaletteLayer& layer = loadBlocksLayout(stage(), "2");
-    ASSERT_EQ(layer.cards().size(), 2U);
-    EXPECT_EQ(layer.cards()[1]->name, "equips-tire-2-3");
-    EXPECT_EQ(layer.cards()[1]->contentBounds(), Bounds::around({150, 0}, {120, 120}));
-    EXPECT_EQ(stage().numChildren(), objects + 1);
-    EXPECT_THROW(loadAllWheels(stage()), Error);
+    bar.setCurrentStep(Step::Block, false);
+    sim::waitMs(300);
+    EXPECT_EQ(page.steps, "a") << "the buttons are still on their way out";
+    sim::waitMs(200);
+    EXPECT_EQ(page.steps, "ab");
+    EXPECT_TRUE(bar.checkNextStep() && !sim::findLeaf("go"));
 }
 
 }  // namespace

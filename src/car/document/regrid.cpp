@@ -4,8 +4,8 @@
 
 #include "car/catalogue/blocks_compatibility.h"
 #include "car/catalogue/config.h"
-#include "car/grid/square_grid.h"
 #include "foundation/config/app.h"
+#include "foundation/geometry/square_grid.h"
 #include "foundation/log/logger.h"
 
 namespace tolvo::car {
@@ -62,15 +62,17 @@ OldLayout onNumberedGrid(const CarData& document, double gridScale) {
     Size cell = Size{config::gridW(), config::gridH()} * gridScale;
     if (document.gridVersion == GridVersion::V2) cell = {std::round(cell.width), std::round(cell.height)};
     const Size margin = cell * kNumberedMarginCells;
-    const SquareGrid grid(
-        {-margin.width, -margin.height, kNumberedCanvas.width + margin.width, kNumberedCanvas.height + margin.height},
-        cell);
+    const Bounds region{-margin.width, -margin.height, kNumberedCanvas.width + margin.width,
+                        kNumberedCanvas.height + margin.height};
+    const SquareGrid grid(region, cell);
 
-    OldLayout layout{.grid = grid.cells(), .pieces = document.children};
+    OldLayout layout{.grid = {{region.xMin, region.yMin}, cell}, .pieces = document.children};
     std::vector<CellId> cells;
     for (CarPiece& piece : layout.pieces) {
         piece.gridId.reset();
-        if (piece.cellNumber) piece.gridId = cells.emplace_back(grid.getIndexInId(*piece.cellNumber));
+        if (const auto found = grid.gridInId(piece.cellNumber.value_or(0))) {
+            piece.gridId = cells.emplace_back(CellId{static_cast<int>(found->row), static_cast<int>(found->column)});
+        }
     }
     if (!cells.empty()) layout.centerCell = midway(std::ranges::min(cells), std::ranges::max(cells));
     return layout;

@@ -33,6 +33,10 @@ std::optional<std::pair<std::string_view, std::string_view>> bracedPair(std::str
     return std::pair(text.substr(0, at), text.substr(at + separator.size()));
 }
 
+std::string describe(Size size) {
+    return fmt::format("size = {{ width: {} height: {} }}", formatNumber(size.width), formatNumber(size.height));
+}
+
 }  // namespace
 
 LDDictionary::LDDictionary() : objects_(std::make_shared<Entries>()) {}
@@ -225,6 +229,15 @@ std::optional<Bounds> rectFromString(std::string_view text) {
 
 std::string pointToString(Vec2 point) {
     return fmt::format("{{{}, {}}}", formatNumber(point.x), formatNumber(point.y));
+}
+
+void printSize(Size size) {
+    printLine(fmt::format("{{ {}}}", describe(size)));
+}
+
+void printRect(const Bounds& rect) {
+    printLine(fmt::format("{{ origin {{ x: {} y: {} }} {}}}", formatNumber(rect.xMin), formatNumber(rect.yMin),
+                          describe(rect.size())));
 }
 
 }  // namespace tolvo::level_doc

@@ -118,4 +118,8 @@ std::optional<Size> sizeFromString(std::string_view text);
 std::optional<Bounds> rectFromString(std::string_view text);
 std::string pointToString(Vec2 point);
 
+/// Each writes one line to the console.
+void printSize(Size size);
+void printRect(const Bounds& rect);
+
 }  // namespace tolvo::level_doc

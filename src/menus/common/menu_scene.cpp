@@ -10,10 +10,6 @@ namespace {
 /// How far a corner button's centre lies inside the screen, as a share of its size.
 constexpr double kCornerInset = 0.4;
 
-void playTap(const ui::ButtonEvent&) {
-    ui::SoundManager().tap();
-}
-
 }  // namespace
 
 void MenuScene::leaveBy(DisplayObject& button, ui::SceneDescriptor next, double bounce) {
@@ -43,19 +39,13 @@ ui::ButtonView& MenuScene::addBackButton(ui::ButtonHandler onEvent) {
 }
 
 ui::ButtonHandler MenuScene::leadingTo(ui::SceneDescriptor next) {
-    return ui::byPhase(playTap,
+    return ui::byPhase(ui::playTap,
                        [this, next = std::move(next)](const ui::ButtonEvent& event) { leaveBy(event.target, next); });
-}
-
-ui::ButtonHandler onTap(Callback action) {
-    return ui::byPhase(playTap, [action = std::move(action)](const ui::ButtonEvent&) {
-        if (action) action();
-    });
 }
 
 ui::ButtonHandler onTapEnd(std::function<void(ui::ButtonView&)> action) {
     return ui::byPhase({}, [action = std::move(action)](const ui::ButtonEvent& event) {
-        playTap(event);
+        ui::playTap(event);
         action(event.target);
     });
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/buttons/ui.h"
+#include "ui/buttons/widget.h"
 #include "ui/screens/scene_helper.h"
 
 namespace tolvo::menus {
@@ -30,9 +30,8 @@ protected:
     ui::ButtonHandler leadingTo(ui::SceneDescriptor next);
 };
 
-/// The handler of a button that sounds as it is pressed and acts as it is released.
-ui::ButtonHandler onTap(Callback action);
-/// The handler of one that does both as it is released.
+using ui::onTap;
+/// The handler of a button that both sounds and acts as it is released.
 ui::ButtonHandler onTapEnd(std::function<void(ui::ButtonView&)> action);
 
 }  // namespace tolvo::menus

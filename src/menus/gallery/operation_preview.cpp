@@ -98,11 +98,7 @@ void OperationPreview::addCloseButton(Group& page) {
         player_->stop();
         onClose([this] { removeSelf(); });
     };
-    ui::ButtonView& button = ui::newButton(page, {.defaultImage = image("/scene/common/ui7-icon-x.png"),
-                                                  .overScale = MenuScene::kPressedScale,
-                                                  .onEvent = onTap(close)});
-    const Size inset = button.size() * kCloseInset;
-    button.setPosition({screen().R - inset.width, screen().T + inset.height});
+    ui::addCloseButton(page, SCREEN_BOUNDS(), image("/scene/common/ui7-icon-x.png"), kCloseInset, onTap(close));
 }
 
 }  // namespace tolvo::menus

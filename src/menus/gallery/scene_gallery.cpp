@@ -128,7 +128,7 @@ void SceneGallery::deleteCar(const std::string& carName) {
     if (found == cars_.end() || !car::SavedCars().remove(carName)) return;
     cues_.deleteCar();
     closeGap(static_cast<int>(found - cars_.begin()));
-    std::erase(cars_, carName);
+    cars_.erase(found);
 
     // Until the grid is rebuilt, the cards slide under the finger that has just deleted one.
     Owner& shifting = attach<Owner>();

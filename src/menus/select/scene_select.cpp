@@ -89,7 +89,7 @@ void SceneSelect::addFreeBuildingButton() {
     const auto open = [this](const ui::ButtonEvent& event) {
         leaveBy(event.target, workshop(ui::course::FREE, kCornerLevel));
     };
-    addCornerButton(TopCorner::Right, "/scene/select/add.png", ui::byPhase(onTap({}), open)).name = "add";
+    addCornerButton(TopCorner::Right, "/scene/select/add.png", ui::byPhase(ui::playTap, open)).name = "add";
 }
 
 ui::SceneDescriptor SceneSelect::workshop(std::string_view courseKey, int levelID) const {

@@ -40,7 +40,7 @@ void addFileNameLabel(Group& parent, const std::string& level) {
 
 void BuildManager::create(const std::string& level, const car::CarFolder& carFolder, Vec2 alarmPosition) {
     view_ = add<LevelView>();
-    startWorld(carFolder);
+    startWorld();
     layOutLevel(level);
     addCar(carFolder);
     addToolbar();
@@ -50,11 +50,10 @@ void BuildManager::create(const std::string& level, const car::CarFolder& carFol
     showOverview();
 }
 
-void BuildManager::startWorld(const car::CarFolder& carFolder) {
+void BuildManager::startWorld() {
     car::startCarWorld();
     sounds_->init();
     ctx_->initGravity = physics().gravity();
-    ctx_->savedDir = carFolder.path.name + "/";
     ctx_->sndMgr = sounds_;
     ctx_->camera = view_->camera();
     ctx_->outcome = this;
@@ -69,7 +68,7 @@ void BuildManager::layOutLevel(const std::string& level) {
 
 void BuildManager::addCar(const car::CarFolder& carFolder) {
     car::CarGroup& bricks = car::save::loadExt(*this, carFolder.document());
-    ctx_->bodyImageWidth = bricks.data.imageWH.body.value_or(Size{}).width;
+    ctx_->setCarFolder(carFolder, bricks.data);
     auto& car = view_->ground().add<car::PhysicsCar>(*ctx_, bricks);
     ctx_->car = car;
     car.start([this] {

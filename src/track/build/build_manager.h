@@ -55,7 +55,7 @@ private:
     void finish(int stars) override;
     void beforeRemove() override;
 
-    void startWorld(const car::CarFolder& carFolder);
+    void startWorld();
     void layOutLevel(const std::string& level);
     void addCar(const car::CarFolder& carFolder);
     void addToolbar();

@@ -1,6 +1,6 @@
 #include "track/level/build_rules.h"
 
-#include "track/level/grid.h"
+#include "foundation/geometry/square_grid.h"
 #include "track/level/piece_names.h"
 
 namespace tolvo::track {
@@ -9,7 +9,7 @@ Vec2 snapPosition(Vec2 position) {
     constexpr double kReach = 1'000'000 * kCellSide;
     constexpr Vec2 kCornerToCenter{kCellSide / 2, -kCellSide / 2};
     const SquareGrid grid({-kReach, -kReach, 2 * kReach, 2 * kReach}, {kCellSide, kCellSide});
-    const std::optional<GridCell> cell = grid.gridInPos(position + kCornerToCenter);
+    const std::optional<SquareGrid::Cell> cell = grid.gridInPos(position + kCornerToCenter);
     return cell ? cell->center - kCornerToCenter : position;
 }
 

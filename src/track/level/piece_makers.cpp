@@ -7,7 +7,6 @@
 #include "foundation/graphics/display_ext.h"
 #include "foundation/graphics/image.h"
 #include "level_doc/load_level.h"
-#include "level_doc/nodes/layer.h"
 #include "track/level/level_file.h"
 #include "track/level/piece_names.h"
 
@@ -67,9 +66,7 @@ void TouchFriendlyPiece::shapeAsProp() {
 }
 
 Owned<level_doc::LevelDocLoader> loadLevelDocument(Group& parent, const std::string& name) {
-    auto level = level_doc::load(std::string(kLevelFolder), name);
-    if (level && level->layer()) parent.insert(*level->layer());
-    return level;
+    return level_doc::loadInto(parent, std::string(kLevelFolder), name);
 }
 
 }  // namespace tolvo::track

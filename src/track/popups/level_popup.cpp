@@ -5,8 +5,8 @@
 #include "foundation/graphics/display_ext.h"
 #include "foundation/graphics/image.h"
 #include "foundation/graphics/mod_color.h"
+#include "ui/buttons/widget.h"
 #include "ui/buttons/widget_helper.h"
-#include "ui/sound/sound_manager.h"
 
 namespace tolvo::track {
 namespace {
@@ -28,13 +28,12 @@ DisplayObject& LevelPopup::addPicture(const std::string& path) const {
 }
 
 ui::ButtonView& LevelPopup::addButton(Choice choice) {
-    const auto onPress = [](const ui::ButtonEvent&) { ui::SoundManager().tap(); };
     const auto onRelease = [this, choice](const ui::ButtonEvent& event) {
         leave(event.target, choice.exit, choice.onChosen);
     };
     ui::ButtonView& button = ui::newButton(selectGroup(), {.defaultImage = image(choice.image),
                                                            .overScale = choice.overScale,
-                                                           .onEvent = ui::byPhase(onPress, onRelease)});
+                                                           .onEvent = ui::byPhase(ui::playTap, onRelease)});
     button.name = std::move(choice.name);
     button.setPosition(choice.position);
     return button;

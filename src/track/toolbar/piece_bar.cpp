@@ -17,20 +17,13 @@ constexpr double kLayerScale = 0.38;
 constexpr double kGap = 50;
 constexpr double kPadding = 10;
 constexpr Size kLeastTouchArea{150, 320};
-/// The bar scrolls once its items leave less than this free.
-constexpr double kLeastSpare = 30;
 
 constexpr double kRollDelayMs = 500;
 constexpr double kRollMs = 1000;
-constexpr double kMakeRoomMs = 200;
 constexpr double kSlideMs = 300;
 
 double barScaleOf(std::string_view name) {
     return name == "kuai-8" ? 0.5 : name == "kuai-18" ? 0.85 : 1;
-}
-
-bool needsScrolling(double width) {
-    return width > screen().RW - kLeastSpare;
 }
 
 }  // namespace
@@ -55,38 +48,20 @@ PieceBar::PieceBar(const std::vector<LevelItem>& loosePieces) {
 
     Group& layer = add<Group>();
     layer.setScale(kLayerScale);
-    for (const LevelItem& piece : loosePieces) items_.emplace_back(layer.add<BarItem>(piece));
-    fullWidth_ = arrange(0);
-    list_->setContent(layer, {items_.begin(), items_.end()});
-    list_->render();
-    list_->setListScrollable(needsScrolling(fullWidth_));
-    list_->roll(kRollDelayMs, kRollMs);
-}
-
-void PieceBar::setTaken(BarItem& item, bool isTaken) {
-    if (item.isVisible != isTaken) return;
-    item.isVisible = !isTaken;
-    const double width = arrange(kMakeRoomMs);
-    // The list still counts the hidden items' room. A bar that fits has no end to rest on but its left one.
-    list_->padding.trailing = (needsScrolling(width) ? kPadding + width : 0) - fullWidth_;
-    list_->setListScrollable(true);
-    list_->scrollToProperPosition();
-    list_->setListScrollable(needsScrolling(width));
-}
-
-double PieceBar::arrange(double slideMs) {
-    double left = 0;
-    for (const Handle<BarItem>& item : items_) {
-        const double x = left + item->initWidth() / 2;
-        transMgr_.cancel(*item);
-        if (slideMs > 0 && item->isVisible) {
-            transMgr_.add(*item, {.time = slideMs, .x = x});
-        } else {
-            item->setX(x);
-        }
-        if (item->isVisible) left += item->initWidth() + kGap / kLayerScale;
+    const double gap = kGap / kLayerScale;
+    std::vector<ui::ClosingRow::Item> row;
+    ui::DragableScrollView::Items items;
+    for (double left = 0; const LevelItem& piece : loosePieces) {
+        auto& item = layer.add<BarItem>(piece);
+        item.setX(left + item.initWidth() / 2);
+        left += item.initWidth() + gap;
+        row.push_back({item, item.initWidth()});
+        items.emplace_back(item);
     }
-    return left * kLayerScale;
+    list_->setContent(layer, std::move(items));
+    list_->render();
+    row_.emplace(*list_, std::move(row), gap);
+    list_->roll(kRollDelayMs, kRollMs);
 }
 
 void PieceBar::slideIn() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/registries/transition_manager.h"
 #include "track/level/level_file.h"
-#include "ui/views/dragable_scroll_view.h"
+#include "ui/views/closing_row.h"
 
 namespace tolvo::track {
 
@@ -28,24 +30,21 @@ public:
     /// Pieces are pulled out of it.
     ui::DragableScrollView& list() const { return *list_; }
     double barHeight() const { return list_->height(); }
-    bool isEmpty() const { return items_.empty(); }
+    bool isEmpty() const { return !row_; }
 
     /// Hides an item or brings it back; the others close the gap or make room.
-    void setTaken(BarItem& item, bool isTaken);
+    void setTaken(BarItem& item, bool isTaken) const { row_->setShown(item, !isTaken); }
 
     void slideIn();
     void slideOut();
 
 private:
-    /// Sends each item to its place among the shown ones, and gives the width that those take up on screen.
-    double arrange(double slideMs);
     void slideTo(double y);
 
     TransitionManager transMgr_{*this};
     Handle<ui::DragableScrollView> list_;
-    std::vector<Handle<BarItem>> items_;
-    /// With every item shown.
-    double fullWidth_ = 0;
+    /// Nothing without loose pieces.
+    std::optional<ui::ClosingRow> row_;
 };
 
 }  // namespace tolvo::track

@@ -94,22 +94,20 @@ RainParticle::RainParticle() {
     glow_->setAlpha(0);
     glow_->blendMode = kBlendAdd;
 
-    addEmitter(mist(), screen().center(), kWindDirection);
-    bolts_ = addEmitter(bolts(), {screen().CX, screen().H / 10}, kDown);
-    addEmitter(screenDrops(), screen().center(), kWindDirection);
+    addEmitter(Source::Mist, mist(), screen().center(), kWindDirection);
+    addEmitter(Source::Bolts, bolts(), {screen().CX, screen().H / 10}, kDown);
+    addEmitter(Source::ScreenDrops, screenDrops(), screen().center(), kWindDirection);
 }
 
-Emitter& RainParticle::addEmitter(EmitterOptions options, Vec2 position, double direction) {
+void RainParticle::addEmitter(Source source, EmitterOptions options, Vec2 position, double direction) {
     // Each kind has a group to itself, so that its particles are drawn together.
-    Emitter& emitter = display::newGroup(*this).add<Emitter>(std::move(options));
-    emitter.setPosition(position);
-    emitter.setRotation(direction);
-    emitters_.emplace_back(emitter);
-    return emitter;
+    emitters_[source] = display::newGroup(*this).add<Emitter>(std::move(options));
+    setEmitterPosition(source, position);
+    setDirection(source, direction);
 }
 
 void RainParticle::setEmitting(bool isOn) {
-    for (const Handle<Emitter>& emitter : emitters_) {
+    for (const auto& [source, emitter] : emitters_) {
         if (isOn) {
             emitter->start();
         } else {
@@ -120,9 +118,10 @@ void RainParticle::setEmitting(bool isOn) {
 
 void RainParticle::stepLightning() {
     if (happens(kBoltOdds)) {
-        bolts_->setPosition({randomWhole(1, screen().W), randomWhole(0, kLowestBoltTop)});
-        bolts_->type.scaleStart = rng().between(1, kLargestBoltScale);
-        bolts_->burst();
+        setEmitterPosition(Source::Bolts, {randomWhole(1, screen().W), randomWhole(0, kLowestBoltTop)});
+        Emitter& lightning = *emitters_.at(Source::Bolts);
+        lightning.type.scaleStart = rng().between(1, kLargestBoltScale);
+        lightning.burst();
         glow_->setAlpha(kBoltGlow);
     }
     if (happens(kFlickerOdds)) glow_->setAlpha(rng().between(0, kBrightestFlicker));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/particles/emitter.h"
 
 namespace tolvo::track {
@@ -7,19 +9,23 @@ namespace tolvo::track {
 /// The storm that goes with the rain: mist, splashes on the screen, and lightning with its glow.
 class RainParticle : public Group {
 public:
+    enum class Source { Mist, Bolts, ScreenDrops };
+
     /// Stopped at first.
     RainParticle();
 
     void setEmitting(bool isOn);
+    /// In degrees clockwise from up.
+    void setDirection(Source source, double rotation) const { emitters_.at(source)->setRotation(rotation); }
+    void setEmitterPosition(Source source, Vec2 position) const { emitters_.at(source)->setPosition(position); }
     /// One frame's chance of a bolt, and of a flicker.
     void stepLightning();
 
 private:
-    Emitter& addEmitter(EmitterOptions options, Vec2 position, double direction);
+    void addEmitter(Source source, EmitterOptions options, Vec2 position, double direction);
 
     Handle<DisplayObject> glow_;
-    Handle<Emitter> bolts_;
-    std::vector<Handle<Emitter>> emitters_;
+    std::map<Source, Handle<Emitter>> emitters_;
 };
 
 }  // namespace tolvo::track

@@ -16,10 +16,6 @@ ButtonOptions easyOptions(ButtonType type, const std::string& defaultImage, Butt
     return {.type = type, .defaultImage = defaultImage, .overScale = kEasyScale, .onEvent = std::move(onEvent)};
 }
 
-void playTap(const ButtonEvent&) {
-    SoundManager().tap();
-}
-
 }  // namespace
 
 ButtonView& newEasyButton(Group& parent, const std::string& defaultImage, const std::string& over,
@@ -76,6 +72,16 @@ ButtonHandler whenReleased(Callback action) {
     return [action = std::move(action)](const ButtonEvent& event) {
         if (event.phase == ButtonPhase::Release) action();
     };
+}
+
+void playTap(const ButtonEvent&) {
+    SoundManager().tap();
+}
+
+ButtonHandler onTap(Callback action) {
+    return byPhase(playTap, [action = std::move(action)](const ButtonEvent&) {
+        if (action) action();
+    });
 }
 
 ButtonView& addCloseButton(Group& parent, const Bounds& frame, const std::string& picture, double inset,

@@ -32,6 +32,11 @@ SwitchButton& newNeedToConfirmButton(TimerManager& timerMgr, Group& parent, cons
 /// The handler of a button that keeps its touches, and acts as it is released.
 ButtonHandler whenReleased(Callback action);
 
+/// The sound of a press, as a handler.
+void playTap(const ButtonEvent& event);
+/// The handler of a button that sounds as it is pressed and acts as it is released. The action may be empty.
+ButtonHandler onTap(Callback action);
+
 /// The button on the top-right corner of a popup's frame, `inset` of its own size inside that corner.
 ButtonView& addCloseButton(Group& parent, const Bounds& frame, const std::string& picture, double inset,
                            ButtonHandler onEvent);

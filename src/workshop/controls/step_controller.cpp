@@ -5,7 +5,6 @@
 #include "foundation/touch/touch_record.h"
 #include "ui/animation/animation.h"
 #include "ui/buttons/widget.h"
-#include "ui/sound/sound_manager.h"
 
 namespace tolvo::workshop {
 namespace {
@@ -28,7 +27,7 @@ Vec2 topRightPlace(Size size) {
 
 ui::ButtonView& addButton(Group& parent, std::string name, std::string_view picture, Callback onRelease) {
     ui::ButtonView& button = ui::newEasyButton(
-        parent, image(picture), "", [](const ui::ButtonEvent&) { ui::SoundManager().tap(); },
+        parent, image(picture), "", ui::playTap,
         [onRelease = std::move(onRelease)](const ui::ButtonEvent&) { onRelease(); }, kButtonType);
     button.name = std::move(name);
     return button;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
+#include "ui/views/closing_row.h"
 #include "workshop/course/course_card.h"
 #include "workshop/palettes/palette_list.h"
 #include "workshop/palettes/tray.h"
@@ -14,15 +16,12 @@ public:
     CourseBuildToolbar(std::span<Ghost* const> ghosts, PieceMaker make, PieceTouch onTouch);
 
     /// Shows or hides a card. The others close up, or make room.
-    void setCardVisible(CourseCard& card, bool isShown);
+    void setCardVisible(CourseCard& card, bool isShown) const { row_->setShown(card, isShown); }
     bool isUsedUp() const;
 
 private:
-    void fitScrolling(double shownWidth);
-
     PaletteList& list_;
-    /// Of the row with every card in it, in the layer's own space.
-    Bounds row_;
+    std::optional<ui::ClosingRow> row_;
 };
 
 }  // namespace tolvo::workshop

@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kWheelSizes = 3;
 
-/// The layout's own picture for the piece that it names, and the catalogue's icon for any other colour of it.
+/// The layout's own picture for the piece that it names, and for another colour the catalogue's icon, if it has one.
 PaletteCard::FaceMaker faceLike(const level_doc::LDSprite& sprite) {
     return [own = sprite.ldUniqueName, paint = sprite.fill, size = sprite.contentBounds().size()](
                Group& card, const std::string& pieceName) {
-        if (pieceName == own) {
-            display::newRect(card, {}, size).fill = paint;
-        } else if (DisplayObject* icon = car::config::createBlockIcon(card, pieceName)) {
+        if (DisplayObject* icon = pieceName == own ? nullptr : car::config::createBlockIcon(card, pieceName)) {
             icon->setScale(size.width / icon->width());
+        } else {
+            display::newRect(card, {}, size).fill = paint;
         }
     };
 }

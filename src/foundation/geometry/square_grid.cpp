@@ -1,8 +1,8 @@
-#include "track/level/grid.h"
+#include "foundation/geometry/square_grid.h"
 
 #include "engine/display/display.h"
 
-namespace tolvo::track {
+namespace tolvo {
 namespace {
 
 std::int64_t cellsIn(double length, double cell) {
@@ -17,23 +17,23 @@ SquareGrid::SquareGrid(const Bounds& region, Size cell)
       rows_(cellsIn(region.height(), cell.height)),
       columns_(cellsIn(region.width(), cell.width)) {}
 
-std::optional<GridCell> SquareGrid::gridInPos(Vec2 point) const {
+std::optional<SquareGrid::Cell> SquareGrid::gridInPos(Vec2 point) const {
     if (!region_.grown(cell_.width + cell_.height).contains(point)) return std::nullopt;
     return gridInIdx(cellsIn(point.y - region_.yMin, cell_.height), cellsIn(point.x - region_.xMin, cell_.width));
 }
 
-std::optional<GridCell> SquareGrid::gridInId(std::int64_t id) const {
+std::optional<SquareGrid::Cell> SquareGrid::gridInId(std::int64_t id) const {
     if (columns_ == 0) return std::nullopt;
     return gridInIdx((id - 1) / columns_ + 1, (id - 1) % columns_ + 1);
 }
 
-std::optional<GridCell> SquareGrid::gridInIdx(std::int64_t row, std::int64_t column) const {
+std::optional<SquareGrid::Cell> SquareGrid::gridInIdx(std::int64_t row, std::int64_t column) const {
     if (row < 1 || row > rows_ || column < 1 || column > columns_) return std::nullopt;
-    return GridCell{.id = (row - 1) * columns_ + column,
-                    .row = row,
-                    .column = column,
-                    .center = {region_.xMin + (static_cast<double>(column) - 0.5) * cell_.width,
-                               region_.yMin + (static_cast<double>(row) - 0.5) * cell_.height}};
+    return Cell{.id = (row - 1) * columns_ + column,
+                .row = row,
+                .column = column,
+                .center = {region_.xMin + (static_cast<double>(column) - 0.5) * cell_.width,
+                           region_.yMin + (static_cast<double>(row) - 0.5) * cell_.height}};
 }
 
 void SquareGrid::drawLines(Group& parent) const {
@@ -52,4 +52,4 @@ void SquareGrid::drawLines(Group& parent) const {
     }
 }
 
-}  // namespace tolvo::track
+}  // namespace tolvo
