@@ -39,7 +39,8 @@ public:
         if (!scenes().current()) return;
         Screen& screen = currentScreen();
         screen.drawCalls = std::max(screen.drawCalls, frame.drawCalls);
-        if (frame.opensScreen) screen.makingMs.push_back(frame.wholeMs);
+        if (frame.opensScreen) screen.makingMs.push_back(0);
+        if (frame.opensScreen || frame.revealsScreen) screen.makingMs.back() += frame.wholeMs;
     }
 
     void report() const {
@@ -187,6 +188,8 @@ void measureFlow() {
     Rig rig;
     const StockedService service;
     rig.launch({.service = service.settings()});
+    // The splash is drawn in full, as it is at a real start, where it pays for the first shaders.
+    framesOf([] { require(sim::waitUntil([] { return sim::findLeaf("logo").has_value(); }), "there is no splash"); });
     Tally tally;
     const FrameMeter meter([&tally](const Frame& frame) { tally.note(frame); }, kStride);
 

@@ -32,7 +32,10 @@ void FrameMeter::runFrame() {
     const double stepMs = threadCpuMs() - threadStart;
 
     Frame frame{.solverMs = profile_.solver.ms, .opensScreen = scenes().current() != screen_.get()};
-    frame.isRasterised = count_++ % stride_ == 0 || frame.opensScreen;
+    if (frame.opensScreen) isScreenUnseen_ = scenes().current() != nullptr;
+    frame.revealsScreen = isScreenUnseen_ && scenes().current()->view().alpha() > 0;
+    if (frame.revealsScreen) isScreenUnseen_ = false;
+    frame.isRasterised = count_++ % stride_ == 0 || frame.opensScreen || frame.revealsScreen;
     profile_.recording = {};
     frame.drawCalls = frame.isRasterised ? rasterise() : record();
     frame.wholeMs = wallMs() - wallStart;

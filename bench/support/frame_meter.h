@@ -22,6 +22,8 @@ struct Frame {
     bool isRasterised = false;
     /// A screen was made in it.
     bool opensScreen = false;
+    /// The first to show anything of its screen. That is a later one than the opening when the screen fades in.
+    bool revealsScreen = false;
 };
 
 using Frames = std::vector<Frame>;
@@ -41,6 +43,7 @@ private:
     Listener onFrame_;
     int stride_;
     int count_ = 0;
+    bool isScreenUnseen_ = false;
     Handle<Scene> screen_ = scenes().current();
 };
 

@@ -11,6 +11,7 @@
 #include "engine/loop/frame_pacer.h"
 #include "engine/loop/window_events.h"
 #include "engine/render/graphics.h"
+#include "engine/time/clock.h"
 
 namespace tolvo {
 
@@ -19,7 +20,8 @@ void runMainLoop() {
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
     FramePacer pacer;
-    auto last = WallClock::now();
+    // Opening the window counts as time that has passed, so the first picture need not wait for the first steps.
+    auto last = WallClock::now() - Milliseconds(FramePacer::kMaxSteps * kFrameMs);
     while (pumpWindowEvents()) {
         if (engine().isSuspended()) {
             SDL_WaitEvent(nullptr);

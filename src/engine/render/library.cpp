@@ -58,6 +58,12 @@ TexturePtr Library::texture(const FilePath& file) {
     return texture;
 }
 
+void Library::forgetUnpacked() {
+    for (const auto& [file, known] : textures_) {
+        if (const auto texture = known.lock()) texture->forgetLevels();
+    }
+}
+
 std::shared_ptr<const Font> Library::font(const FilePath& file) {
     auto& font = fonts_[file];
     if (!font) font = std::make_shared<Font>(file);

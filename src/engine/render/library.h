@@ -19,6 +19,8 @@ public:
     Library();
 
     TexturePtr texture(const FilePath& file);
+    /// Takes every file's picture off the graphics card, until it is next drawn.
+    void forgetUnpacked();
     std::shared_ptr<const Font> font(const FilePath& file);
 
     void defineEffect(const std::string& fullName, EffectDefinition definition);

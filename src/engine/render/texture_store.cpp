@@ -25,8 +25,11 @@ namespace {
 constexpr int kAtlasSide = 2048;
 constexpr int kMaxSideInAtlas = kAtlasSide / 2;
 constexpr int kMaxPixelsInAtlas = 400 * 400;
+constexpr int kMaxPixelsOfSmallPicture = 128 * 128;
+constexpr std::size_t kCrowdedPageBytes = sizeof(Pixel) * kAtlasSide * kAtlasSide / 2;
 constexpr int kMaxBlankSide = 8192;
-/// Each thread holds one whole picture while it works.
+/// Fewer are unpacked in about the time that it takes to start one.
+constexpr double kPixelsWorthAThread = 100'000;
 constexpr std::size_t kMaxThreads = 4;
 constexpr Pixel kWhitePixel{255, 255, 255, 255};
 
@@ -130,28 +133,34 @@ std::unique_ptr<StoredPicture> TextureStore::addBlank(Size pixels) {
     return addAlone(blank, {}, {0, 0, 1.0 * blank.width, 1.0 * blank.height});
 }
 
+void TextureStore::defer(Size picture, Job job) {
+    deferredPixels_ += picture.width * picture.height;
+    jobs_.push_back(std::move(job));
+}
+
 bool TextureStore::runDeferred() {
     if (jobs_.empty()) return false;
     const std::vector<Job> jobs = std::exchange(jobs_, {});
-    std::vector<std::function<void()>> endings(jobs.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) endings[i] = jobs[i]();
+        for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
     };
 
-    const std::size_t threads = std::min({jobs.size(), kMaxThreads, std::size_t{std::thread::hardware_concurrency()}});
+    const auto worthwhile = static_cast<std::size_t>(std::exchange(deferredPixels_, 0) / kPixelsWorthAThread);
+    const std::size_t threads =
+        std::min({jobs.size(), worthwhile, kMaxThreads, std::size_t{std::thread::hardware_concurrency()}});
     std::vector<std::future<void>> helpers;
     while (helpers.size() + 1 < threads) helpers.push_back(std::async(std::launch::async, work));
     work();
     for (auto& helper : helpers) helper.get();
-    for (auto& ending : endings) std::exchange(ending, {})();
     return true;
 }
 
 void TextureStore::collect() {
     std::erase_if(pages_, [](const std::shared_ptr<TexturePage>& page) {
-        if (page->bytes == 0) glDeleteTextures(1, &page->id);
-        return page->bytes == 0;
+        const bool isDone = page->bytes == 0 && !page->packer;
+        if (isDone) glDeleteTextures(1, &page->id);
+        return isDone;
     });
 }
 
@@ -174,10 +183,12 @@ std::shared_ptr<TexturePage> TextureStore::newPage(int width, int height) {
 }
 
 std::pair<std::shared_ptr<TexturePage>, PixelRect> TextureStore::findRoomInAtlas(int width, int height) {
-    // The newest page first: pictures that are first drawn together are likely to stay together.
-    for (auto page = pages_.rbegin(); page != pages_.rend(); ++page) {
-        if (!(*page)->packer) continue;
-        if (const auto room = (*page)->packer->take(width, height)) return {*page, *room};
+    // Small pictures are the many, and each change of page is a draw call. So the first page keeps room for them.
+    bool mustLeaveRoom = width * height > kMaxPixelsOfSmallPicture;
+    for (const auto& page : pages_) {
+        if (!page->packer) continue;
+        if (std::exchange(mustLeaveRoom, false) && page->bytes > kCrowdedPageBytes) continue;
+        if (const auto room = page->packer->take(width, height)) return {page, *room};
     }
     const auto page = newPage(kAtlasSide, kAtlasSide);
     upload(*page, page->packer.emplace(kAtlasSide).take(1, 1).value(), {1, 1, kWhitePixel});

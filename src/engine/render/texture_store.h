@@ -59,13 +59,14 @@ public:
     /// One white texel, in a texture of its own.
     const TextureView& white() const { return white_->view(); }
 
-    /// Work for any thread, which gives what is left to do on the renderer's own.
-    using Job = std::function<std::function<void()>()>;
-    void defer(Job job) { jobs_.push_back(std::move(job)); }
+    /// Work for any thread.
+    using Job = std::function<void()>;
+    /// `picture` is the size of what it unpacks.
+    void defer(Size picture, Job job);
     /// Runs the deferred jobs side by side and waits for them. False when there were none.
     bool runDeferred();
 
-    /// Deletes the textures that hold no picture any more.
+    /// Deletes the textures that hold no picture any more, but keeps the atlas's pages: they are slow to make.
     void collect();
     std::size_t bytes() const;
 
@@ -77,6 +78,7 @@ private:
     std::vector<std::shared_ptr<TexturePage>> pages_;
     std::unique_ptr<StoredPicture> white_;
     std::vector<Job> jobs_;
+    double deferredPixels_ = 0;
     int maxSide_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/event_loop.h"
 #include "engine/device/device.h"
+#include "engine/render/graphics.h"
+#include "engine/render/library.h"
 #include "engine/time/tweens.h"
 
 namespace tolvo {
@@ -62,6 +64,8 @@ void SceneManager::beginChange() {
         hideLeaving(ScenePhase::Did);
         destroyLeaving();
     }
+    // Pictures that stay loaded would otherwise keep their room for the whole run, and split up the atlas.
+    if (change.transition.effect == SceneEffect::None) graphics().library().forgetUnpacked();
     previousName_ = std::exchange(currentName_, change.name);
     guarded([&] { enter(change); });
     if (current_) guarded([this] { current_->show(ScenePhase::Will); });

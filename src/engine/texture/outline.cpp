@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/core/polygons.h"
+#include "engine/files/files.h"
 #include "engine/texture/png.h"
 
 namespace tolvo {
@@ -22,17 +23,33 @@ struct Spot {
     auto operator<=>(const Spot&) const = default;
 };
 
+/// Which of a picture's pixels are opaque.
+struct Silhouette {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> isOpaque;
+
+    void addRows(const Bitmap& rows) {
+        width = rows.width;
+        height += rows.height;
+        const std::size_t known = isOpaque.size();
+        isOpaque.resize(known + rows.pixels.size());
+        std::transform(rows.pixels.begin(), rows.pixels.end(), isOpaque.begin() + static_cast<std::ptrdiff_t>(known),
+                       [](Pixel pixel) { return pixel.a >= kLeastOpaqueAlpha; });
+    }
+};
+
 /// Walks round the opaque areas of a picture, along the edges of their pixels.
 class EdgeWalker {
 public:
-    explicit EdgeWalker(const Bitmap& bitmap) : bitmap_(bitmap), topEdgeWalked_(bitmap.pixels.size()) {}
+    explicit EdgeWalker(const Silhouette& picture) : picture_(picture), topEdgeWalked_(picture.isOpaque.size()) {}
 
     /// The corners of the loop that encloses most. Holes run the other way, so their areas count as negative.
     std::vector<Vec2> largestLoop() {
         std::vector<Vec2> largest;
         double largestArea = 0;
-        for (int y = 0; y < bitmap_.height; ++y) {
-            for (int x = 0; x < bitmap_.width; ++x) {
+        for (int y = 0; y < picture_.height; ++y) {
+            for (int x = 0; x < picture_.width; ++x) {
                 if (!isOpaque({x, y}) || isOpaque({x, y - 1}) || topEdgeWalked_[indexOf({x, y})]) continue;
                 std::vector<Vec2> loop = walkFrom({x, y});
                 if (const double area = signedArea(loop); area > largestArea) {
@@ -47,11 +64,11 @@ public:
 private:
     static constexpr Spot kEast{1, 0};
 
-    std::size_t indexOf(Spot pixel) const { return static_cast<std::size_t>(pixel.y) * bitmap_.width + pixel.x; }
+    std::size_t indexOf(Spot pixel) const { return static_cast<std::size_t>(pixel.y) * picture_.width + pixel.x; }
 
     bool isOpaque(Spot pixel) const {
-        return pixel.x >= 0 && pixel.y >= 0 && pixel.x < bitmap_.width && pixel.y < bitmap_.height &&
-               bitmap_.at(pixel.x, pixel.y).a >= kLeastOpaqueAlpha;
+        return pixel.x >= 0 && pixel.y >= 0 && pixel.x < picture_.width && pixel.y < picture_.height &&
+               picture_.isOpaque[indexOf(pixel)];
     }
 
     /// Whether the pixel that touches `corner` on the side of both steps is opaque.
@@ -82,7 +99,7 @@ private:
         return corners;
     }
 
-    const Bitmap& bitmap_;
+    const Silhouette& picture_;
     std::vector<bool> topEdgeWalked_;
 };
 
@@ -104,18 +121,8 @@ void simplify(std::span<const Vec2> run, double tolerance, std::vector<Vec2>& ke
     simplify(run.subspan(farthest), tolerance, kept);
 }
 
-}  // namespace
-
-std::vector<Vec2> simplifyLine(const std::vector<Vec2>& points, double tolerance) {
-    if (points.size() < 3) return points;
-    std::vector<Vec2> kept;
-    simplify(points, tolerance, kept);
-    kept.push_back(points.back());
-    return kept;
-}
-
-std::vector<Vec2> traceOutline(const Bitmap& bitmap, double coarseness) {
-    std::vector<Vec2> loop = EdgeWalker(bitmap).largestLoop();
+std::vector<Vec2> trace(const Silhouette& picture, double coarseness) {
+    std::vector<Vec2> loop = EdgeWalker(picture).largestLoop();
     if (loop.empty()) return {};
 
     // The first point is always kept, so it had better be a true corner.
@@ -130,8 +137,30 @@ std::vector<Vec2> traceOutline(const Bitmap& bitmap, double coarseness) {
     return outline;
 }
 
+}  // namespace
+
+std::vector<Vec2> simplifyLine(const std::vector<Vec2>& points, double tolerance) {
+    if (points.size() < 3) return points;
+    std::vector<Vec2> kept;
+    simplify(points, tolerance, kept);
+    kept.push_back(points.back());
+    return kept;
+}
+
+std::vector<Vec2> traceOutline(const Bitmap& bitmap, double coarseness) {
+    Silhouette picture;
+    picture.addRows(bitmap);
+    return trace(picture, coarseness);
+}
+
 std::vector<Vec2> traceOutline(const FilePath& file, double coarseness) {
-    return traceOutline(readPng(file), coarseness);
+    const std::string bytes = files().readRequired(file);
+    const Size size = checkPng(bytes).value_or(Size{});
+    Silhouette picture;
+    picture.isOpaque.reserve(static_cast<std::size_t>(size.width * size.height));
+    const auto addStrip = [&picture](const Bitmap& strip) { picture.addRows(strip); };
+    require(decodePngInStrips(bytes, addStrip), "the picture {} is damaged", file.name);
+    return trace(picture, coarseness);
 }
 
 std::vector<Vec2> traceOutline(const ImageSheet& sheet, int frame, double coarseness) {

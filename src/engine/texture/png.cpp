@@ -1,5 +1,6 @@
 #include "engine/texture/png.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <spng.h>
@@ -74,6 +75,36 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
                                         SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
     if (error != 0) return std::nullopt;
     return bitmap;
+}
+
+bool decodePngInStrips(std::string_view bytes, const std::function<void(Bitmap& strip)>& onStrip) {
+    // The chunks' checksums cover the same bytes.
+    const Context context = newContext(SPNG_CTX_IGNORE_ADLER32);
+    const auto header = readHeader(context, bytes);
+    if (!header) return false;
+    // An interlaced picture has no finished row before its last pass.
+    const bool isInterlaced = header->interlace_method != SPNG_INTERLACE_NONE;
+    const std::optional<Bitmap> whole = isInterlaced ? decodePng(bytes) : std::nullopt;
+    constexpr int kByRows = SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE;
+    if (isInterlaced ? !whole : spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, kByRows) != 0)
+        return false;
+
+    const auto readRow = [&](int y, Pixel* row) {
+        if (whole) std::copy_n(&whole->at(0, y), whole->width, row);
+        const int result = whole ? 0 : spng_decode_row(context.get(), row, header->width * sizeof(Pixel));
+        return result == 0 || result == SPNG_EOI;
+    };
+    const int height = static_cast<int>(header->height);
+    Bitmap strip;
+    for (int top = 0; top < height; top += kStripHeight) {
+        const int rows = std::min(kStripHeight, height - top);
+        if (strip.height != rows) strip = {static_cast<int>(header->width), rows};
+        for (int y = 0; y < rows; ++y) {
+            if (!readRow(top + y, &strip.at(0, y))) return false;
+        }
+        onStrip(strip);
+    }
+    return true;
 }
 
 std::string encodePng(const Bitmap& bitmap) {

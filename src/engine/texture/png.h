@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,13 @@ std::optional<Size> checkPng(std::string_view bytes);
 
 /// Nothing for a damaged picture, or one too large to be meant.
 std::optional<Bitmap> decodePng(std::string_view bytes);
+
+/// Of each strip but the last. A power of two, so that strips can be halved one by one.
+inline constexpr int kStripHeight = 64;
+
+/// Unpacks a PNG strip by strip from the top, so that a large picture never lies in memory whole. `onStrip` may
+/// change the pixels. False for a damaged picture, of which some strips may have come.
+[[nodiscard]] bool decodePngInStrips(std::string_view bytes, const std::function<void(Bitmap& strip)>& onStrip);
 
 std::string encodePng(const Bitmap& bitmap);
 

@@ -22,17 +22,24 @@ public:
 
     Bitmap pixels() override;
     const TextureView& view(TextureStore& store, double scale) override;
+    /// Gives back its room on the graphics card. It is unpacked again if it is drawn again.
+    void forgetLevels();
 
 private:
     static constexpr int kLevels = 7;
+    using Levels = std::bitset<kLevels>;
     using Bitmaps = std::array<Bitmap, kLevels>;
 
-    Bitmaps unpackWanted();
-    void storeWanted(TextureStore& store, const Bitmaps& bitmaps);
+    bool has(int level) const { return levels_[level] || !unpacked_[level].pixels.empty(); }
+    void askFor(int level, TextureStore& store);
+    Bitmaps unpack(Levels levels) const;
+    void unpackWanted();
 
     std::string bytes_;
     std::array<std::unique_ptr<StoredPicture>, kLevels> levels_;
-    std::bitset<kLevels> wanted_;
+    /// Levels wait here until they are drawn, so that the atlas holds only what is shown.
+    Bitmaps unpacked_;
+    Levels wanted_;
 };
 
 }  // namespace tolvo

@@ -6,7 +6,7 @@
 #include "engine/files/json.h"
 #include "engine/files/numbers.h"
 #include "engine/texture/outline.h"
-#include "engine/texture/png.h"
+#include "engine/texture/texture.h"
 #include "foundation/config/screen_metrics.h"
 #include "foundation/geometry/bezier.h"
 #include "foundation/geometry/util.h"
@@ -82,14 +82,14 @@ std::vector<Vec2> genOutlineByBox(Size size, double scale) {
 
 std::vector<Vec2> genOutlineByImage(const std::string& imagePath, double coarseness, double scale) {
     const Size size = listedImageSize(imagePath);
-    const Bitmap pixels = readPng({imagePath});
-    std::vector<Vec2> outline = traceOutline(pixels, coarseness);
+    std::vector<Vec2> outline = traceOutline(FilePath{imagePath}, coarseness);
     if (!isTraced(outline, imagePath)) {
         const std::string pathFile = pathFileOf(imagePath);
         debugLine(pathFile);
         return files().isFile({pathFile}) ? genOutlineByPSD(pathFile, scale) : genOutlineByBox(size);
     }
     // The file may have fewer pixels than its listed size has units.
+    const Size pixels = loadTexture({imagePath})->size();
     const Vec2 pixelSize{size.width / pixels.width, size.height / pixels.height};
     const Matrix toUnits = Matrix::placing({-size.width / 2, -size.height / 2}, 0, pixelSize);
     for (Vec2& point : outline) point = toUnits.apply(point) * ppi(scale);

@@ -1,5 +1,9 @@
+#include <bit>
+
 #include "engine/files/files.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shelf_packer.h"
+#include "engine/screens/scene_manager.h"
 #include "engine/texture/png.h"
 #include "tests/engine/render/window_test.h"
 
@@ -30,6 +34,45 @@ TEST_F(Textures, AreSharedStoredNoLargerThanShownAndFreedWithTheLastUser) {
     second.removeSelf();
     sim::runFrames(1);
     EXPECT_EQ(graphics().textureBytes(), 0);
+}
+
+TEST_F(Textures, APictureUnpackedInStripsIsThePictureUnpackedWhole) {
+    Bitmap noise(301, 2 * kStripHeight + 37);
+    for (std::uint32_t state = 1; Pixel & pixel : noise.pixels) {
+        state = state * 1664525 + 1013904223;
+        pixel = std::bit_cast<Pixel>(state);
+    }
+    const TexturePtr texture = loadTexture(writePicture("noise.png", noise));
+    noise.premultiply();
+    EXPECT_EQ(texture->pixels().pixels, noise.pixels);
+
+    TextureStore& store = graphics().renderer().textures();
+    texture->view(store, 0.25);
+    store.runDeferred();
+    const TextureView& view = texture->view(store, 0.25);
+    const Bitmap page = graphics().renderer().read(view);
+    const Bitmap quarter = noise.halved().halved();
+    const int left = static_cast<int>(std::lround(view.region.xMin * view.width));
+    const int top = static_cast<int>(std::lround(view.region.yMin * view.height));
+    for (int y = 0; y < quarter.height; ++y) {
+        ASSERT_TRUE(std::equal(&quarter.at(0, y), &quarter.at(0, y) + quarter.width, &page.at(left, top + y))) << y;
+    }
+}
+
+TEST_F(Textures, OneThatOutlastsItsScreenGivesBackItsRoomAndShowsAgain) {
+    struct Blank : Scene {
+        void create() override {}
+    };
+
+    Picture& kept = addPicture(writePicture("kept.png", {200, 200, kRedPixel}), {100, 100}, {200, 200});
+    graphics().drawFrame();
+    kept.isVisible = false;
+    scenes().gotoScene("blank", [] { return makeOwned<Blank>(); });
+    sim::runFrames(1);
+    EXPECT_EQ(graphics().textureBytes(), 0);
+
+    kept.isVisible = true;
+    EXPECT_EQ(graphics().screenshot().at(100, 100), kRedPixel);
 }
 
 TEST_F(Textures, ARewrittenFileIsReadAgainAndADeletedOneStillShows) {
