@@ -4,6 +4,7 @@
 
 #include "baker/art/picture.h"
 #include "baker/art/shipped_picture.h"
+#include "baker/track/catalogue.h"
 #include "tests/baker/workbench.h"
 
 namespace tolvo::baker {
@@ -97,6 +98,19 @@ TEST_F(BakerTest, ReportsABadSourceByFileAndLineUntilItIsMended) {
         source("art/x.svg", drawing(body));
         EXPECT_THAT(bake(addPictures).errors, ElementsAre(StartsWith(error)));
         EXPECT_EQ(bake(addPictures).errors.size(), 1U) << error;
+    }
+}
+
+TEST_F(BakerTest, RefusesSceneryThatWouldBeCutOff) {
+    source("art/tower.svg", drawing("<rect id='it' x='-50' y='-1000' width='100' height='1000'/>"));
+    const auto paint = [this](const std::string& scale) {
+        Content sources = content();
+        const Line line = parseLines("list.txt", "\nscenery tower tower.svg#it scale=" + scale).front();
+        return paintPiece(sources, {.kind = TrackPiece::Kind::Scenery, .line = line}).size;
+    };
+    EXPECT_NEAR(paint("1.4").height, 1400, 10);
+    for (const char* scale : {"1.6", "-1.6"}) {
+        EXPECT_THAT([&] { paint(scale); }, ThrowsMessage<Error>(HasSubstr("list.txt:2: tower.svg#it reaches 1500")));
     }
 }
 

@@ -113,8 +113,13 @@ PiecePicture paintScenery(Content& content, const Line& line) {
                     R"svg(<use href="{2}" transform="scale({3})"/></svg>)svg",
                     -kRoom / 2, kRoom, line.word(2), line.number("scale", 1));
     const Svg drawing = Svg::fromText(content, "art/scenery.svg", text, variables);
-    const Bounds ink = drawing.render(kSurveyDensity).inkBounds();
+    const Picture survey = drawing.render(kSurveyDensity);
+    const Bounds ink = survey.inkBounds();
     line.require(!ink.isNone(), "{} draws nothing", line.word(2));
+    const Bounds room = survey.bounds();
+    line.require(ink.xMin > room.xMin && ink.yMin > room.yMin && ink.xMax < room.xMax && ink.yMax < room.yMax,
+                 "{} reaches {} from its origin and would be cut off: draw it smaller, and scale it in the level",
+                 line.word(2), kRoom / 2);
     const Size size = ink.size() * kSizeStep;
     const double density = line.number("density", kDensity);
     Picture picture(size * density);
