@@ -27,6 +27,7 @@ struct Remains {
     EngineCounts counts = engine().counts();
     std::size_t textureBytes = graphics().textureBytes();
     double memoryMb = residentMb();
+    double heapMb = heapInUseMb();
 };
 
 void stayAndDraw() {
@@ -64,6 +65,15 @@ void printChange(std::string_view what, double first, double last) {
            .note = fmt::format("{} after round 1, {} after round {}", first, last, kRounds)});
 }
 
+void printGrowth(std::string_view what, double firstMb, double lastMb) {
+    print({.name = fmt::format("growth of {}", what),
+           .value = (lastMb / firstMb - 1) * 100,
+           .target = kGrowthPercent,
+           .unit = "%",
+           .decimals = 1,
+           .note = fmt::format("{:.1f} MB to {:.1f}", firstMb, lastMb)});
+}
+
 }  // namespace
 
 void measureRounds() {
@@ -82,12 +92,8 @@ void measureRounds() {
                 last.counts.timers + last.counts.transitions);
     printChange("listeners", first.counts.listeners, last.counts.listeners);
     printChange("texture bytes", static_cast<double>(first.textureBytes), static_cast<double>(last.textureBytes));
-    print({.name = "growth of resident memory",
-           .value = (last.memoryMb / first.memoryMb - 1) * 100,
-           .target = kGrowthPercent,
-           .unit = "%",
-           .decimals = 1,
-           .note = fmt::format("{:.0f} MB to {:.0f}", first.memoryMb, last.memoryMb)});
+    printGrowth("memory in use", first.heapMb, last.heapMb);
+    printGrowth("resident memory", first.memoryMb, last.memoryMb);
 }
 
 }  // namespace tolvo::bench

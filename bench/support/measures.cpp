@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <malloc.h>
+
 namespace tolvo::bench {
 namespace {
 
@@ -29,6 +31,11 @@ double processCpuMs() {
 
 double residentMb() {
     return statusMb("VmRSS:");
+}
+
+double heapInUseMb() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 double peakResidentMb() {

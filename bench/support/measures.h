@@ -17,6 +17,8 @@ double processCpuMs();
 /// In millions of bytes.
 double residentMb();
 double peakResidentMb();
+/// What is allocated, without the freed memory that the allocator has kept.
+double heapInUseMb();
 
 /// The least of the items' values that `percent` of them do not exceed.
 template <typename Item, typename Value = std::identity>

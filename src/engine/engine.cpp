@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/core/event_loop.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
@@ -17,6 +19,11 @@
 
 namespace tolvo {
 namespace {
+
+/// With a heap each, the threads that unpack pictures would all hold on to the most that they ever needed.
+struct OneHeap {
+    OneHeap() { mallopt(M_ARENA_MAX, 1); }
+};
 
 /// Frees what has been removed, while the services that its destructors may use are still there.
 struct FreeRemains {
@@ -37,6 +44,7 @@ struct Engine::Services {
                     .pixelRatio = options.device.pixelRatio()}),
           audio(files, options.audio) {}
 
+    OneHeap oneHeap;
     EventLoop loop;
     Random random;
     Clock clock;
