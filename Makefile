@@ -12,7 +12,7 @@ FUZZ_SECONDS := 600
 SEEDS := $(shell seq 100)
 PRESET := sanitize
 
-.PHONY: all run test sanitize bench monkey monkey-build fuzz fuzzers format format-check packages
+.PHONY: all run test sanitize bench monkey monkey-build fuzz fuzzers format format-check tidy packages
 
 all: packages
 	cmake --preset release
@@ -60,6 +60,12 @@ format: packages
 
 format-check: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# Slow, so no part of CI. `make tidy ONLY=src/car` checks a part. The warning options are GCC's, not clang's.
+tidy: packages
+	$(MAKE) packages PACKAGES=clang-tidy-14
+	cmake --preset release
+	run-clang-tidy-14 -quiet -j $(JOBS) -p build/release -extra-arg=-w '^$(CURDIR)/$(or $(ONLY),(src|tools)/)'
 
 packages:
 	@missing=$$(for p in $(PACKAGES); do \

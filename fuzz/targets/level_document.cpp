@@ -1,12 +1,12 @@
 // A ".level" file: its nodes, bodies, joints and paths made, its scripts started, and a few frames run.
 
-#include "baker/documents/level_documents.h"
 #include "car/physics/car_world.h"
 #include "fuzz/support/scripts.h"
 #include "fuzz/support/target.h"
 #include "fuzz/support/test_drive.h"
 #include "level_doc/format/document_reader.h"
 #include "level_doc/load_level.h"
+#include "tools/baker/documents/level_documents.h"
 #include "track/script/custom_class_parser.h"
 
 namespace tolvo::fuzz {

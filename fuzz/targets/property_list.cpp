@@ -2,9 +2,9 @@
 
 #include "level_doc/format/property_list.h"
 
-#include "baker/documents/level_documents.h"
 #include "fuzz/support/target.h"
 #include "level_doc/format/document_reader.h"
+#include "tools/baker/documents/level_documents.h"
 
 namespace tolvo::fuzz {
 namespace {

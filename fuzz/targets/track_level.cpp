@@ -1,12 +1,12 @@
 // A track level's XML: laid out, its scripts started, a car driven into it, and back to building.
 
-#include "baker/levels/level_plan.h"
 #include "engine/files/xml.h"
 #include "engine/physics/physics.h"
 #include "fuzz/support/scripts.h"
 #include "fuzz/support/target.h"
 #include "fuzz/support/test_drive.h"
 #include "level_doc/load_level.h"
+#include "tools/baker/levels/level_plan.h"
 #include "track/level/piece_names.h"
 #include "track/level/piece_physics.h"
 #include "track/level/xml_loader.h"

@@ -144,8 +144,8 @@ void LevelDocLoader::setPaused(bool isPaused) {
     }
 }
 
-Connection LevelDocLoader::onCollisionBetweenTags(Lifetime owner, int tagA, int tagB,
-                                                  std::function<void(const TaggedCollision&)> listener) {
+Connection LevelDocLoader::onCollisionBetweenTags(const Lifetime& owner, int tagA, int tagB,
+                                                  const std::function<void(const TaggedCollision&)>& listener) {
     return physics().collision.listen(*this, [=](const CollisionEvent& event) {
         auto* a = dynamic_cast<LDSprite*>(event.target.get());
         auto* b = dynamic_cast<LDSprite*>(event.other.get());

@@ -52,8 +52,8 @@ public:
 
     /// Hears each beginning and end of a contact between sprites with these two tags, for as long as `owner` and
     /// the level last.
-    Connection onCollisionBetweenTags(Lifetime owner, int tagA, int tagB,
-                                      std::function<void(const TaggedCollision&)> listener);
+    Connection onCollisionBetweenTags(const Lifetime& owner, int tagA, int tagB,
+                                      const std::function<void(const TaggedCollision&)>& listener);
 
     /// Each of these puts the new sprite on top of the main layer, or of the stage without one; null when it fails.
     LDSprite* createSpriteFromDocument(const std::string& spriteName, const std::string& sheetName,

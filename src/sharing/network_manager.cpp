@@ -11,13 +11,14 @@ constexpr std::array kOptionalFiles{kRecordFile, kBodyFile};
 
 }  // namespace
 
-void NetworkManager::upload(const std::string& name, std::vector<std::string>, OnReply onDone, Callback onFail) {
+void NetworkManager::upload(const std::string& name, std::vector<std::string>, const OnReply& onDone,
+                            const Callback& onFail) {
     const car::CarFolder folder = car::CarFolder::saved(name);
     std::vector<std::string> names{kThumbFile, kDocumentFile};
     for (const char* optional : kOptionalFiles) {
         if (files().isFile(folder.path / optional)) names.emplace_back(optional);
     }
-    uploadArchive(folder, names, std::move(onDone), std::move(onFail));
+    uploadArchive(folder, names, onDone, onFail);
 }
 
 void NetworkManager::fetchParts(const Download& download, const std::string& baseURL, const SharedCarItem& item) {

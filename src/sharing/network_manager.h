@@ -10,7 +10,8 @@ class NetworkManager : public NetworkModule {
 public:
     using NetworkModule::NetworkModule;
 
-    void upload(const std::string& name, std::vector<std::string> unused, OnReply onDone, Callback onFail) override;
+    void upload(const std::string& name, std::vector<std::string> unused, const OnReply& onDone,
+                const Callback& onFail) override;
 
 private:
     std::string newFolderName(const std::string&) const override { return newDownloadName(); }

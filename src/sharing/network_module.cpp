@@ -28,6 +28,7 @@ Status writeToCache(const FilePath& file, std::string_view bytes) {
 
 std::vector<FilePath> filesOf(const car::CarFolder& folder, const std::vector<std::string>& names) {
     std::vector<FilePath> paths;
+    paths.reserve(names.size());
     for (const std::string& name : names) paths.push_back(folder.path / name);
     return paths;
 }
@@ -63,15 +64,15 @@ void NetworkModule::networkTest(OnReply onSuccess, Callback onFail) {
     request(config_.test, HttpMethod::Get, std::move(onSuccess), std::move(onFail));
 }
 
-void NetworkModule::requestNewest(OnList onList, Callback onFail) {
-    requestList(config_.newest, std::move(onList), std::move(onFail));
+void NetworkModule::requestNewest(const OnList& onList, const Callback& onFail) {
+    requestList(config_.newest, onList, onFail);
 }
 
-void NetworkModule::requestBest(OnList onList, Callback onFail) {
-    requestList(config_.best, std::move(onList), std::move(onFail));
+void NetworkModule::requestBest(const OnList& onList, const Callback& onFail) {
+    requestList(config_.best, onList, onFail);
 }
 
-void NetworkModule::requestList(const std::string& url, OnList onList, Callback onFail) {
+void NetworkModule::requestList(const std::string& url, const OnList& onList, const Callback& onFail) {
     const auto onReply = [=, this](const HttpResponse& reply) {
         std::optional<SharedCarList> list = parseSharedCarList(reply.body);
         if (!list) return fail(kUnreadableReply, onFail);
@@ -80,8 +81,8 @@ void NetworkModule::requestList(const std::string& url, OnList onList, Callback 
     request(url, HttpMethod::Get, onReply, onFail);
 }
 
-void NetworkModule::requestThumb(const std::string& baseURL, const std::string& relPath, OnFile onDone, Callback onFail,
-                                 Callback onError) {
+void NetworkModule::requestThumb(const std::string& baseURL, const std::string& relPath, const OnFile& onDone,
+                                 const Callback& onFail, const Callback& onError) {
     logExchange("Net:", baseURL + " " + relPath);
     if (!isPlainPath(relPath)) return fail(kUnreadableReply, onFail, onError);
     const FilePath cached{relPath, BaseDir::Temporary};
@@ -107,8 +108,8 @@ void NetworkModule::peekJson(const SharedCarItem& item, OnReply onSuccess, Callb
             std::move(onFail));
 }
 
-void NetworkModule::requestJson(const std::string& baseURL, const SharedCarItem& item, OnDownloaded onDone,
-                                Callback onFail) {
+void NetworkModule::requestJson(const std::string& baseURL, const SharedCarItem& item, const OnDownloaded& onDone,
+                                const Callback& onFail) {
     const auto onDocument = [=, this](const HttpResponse& reply) {
         if (!isCarDocument(reply.body)) return fail(kUnreadableReply, onFail);
         const CarDownload::Order order{item.id, reply, newFolderName(reply.body), savedCars(), onDone, onFail};
@@ -140,8 +141,8 @@ void NetworkModule::fetchPart(const Download& download, const std::string& baseU
     requestThumb(baseURL, item.pathOf(name), onFile, [download] { download->fail(); });
 }
 
-void NetworkModule::upload(const std::string& name, std::vector<std::string> customFiles, OnReply onDone,
-                           Callback onFail) {
+void NetworkModule::upload(const std::string& name, std::vector<std::string> customFiles, const OnReply& onDone,
+                           const Callback& onFail) {
     const car::CarFolder folder = car::CarFolder::saved(name);
     if (customFiles.empty()) {
         customFiles.emplace_back(kNoCustomFile);
@@ -150,12 +151,12 @@ void NetworkModule::upload(const std::string& name, std::vector<std::string> cus
     }
     if (!packZip(folder.path / kCustomArchive, filesOf(folder, customFiles))) return fail(kCannotPack, onFail);
 
-    uploadArchive(folder, {kThumbFile, kDocumentFile, kCustomArchive}, std::move(onDone), std::move(onFail));
+    uploadArchive(folder, {kThumbFile, kDocumentFile, kCustomArchive}, onDone, onFail);
     std::ignore = files().deleteFile(folder.path / kCustomArchive);
 }
 
-void NetworkModule::uploadArchive(const car::CarFolder& folder, const std::vector<std::string>& names, OnReply onDone,
-                                  Callback onFail) {
+void NetworkModule::uploadArchive(const car::CarFolder& folder, const std::vector<std::string>& names,
+                                  const OnReply& onDone, const Callback& onFail) {
     const std::string name = folder.name();
     const FilePath archive{name + ".zip", BaseDir::Temporary};
     if (!packZip(archive, filesOf(folder, names))) return fail(kCannotPack, onFail);

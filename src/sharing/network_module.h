@@ -51,21 +51,23 @@ public:
 
     void request(const std::string& url, HttpMethod method, OnReply onSuccess, Callback onFail, Callback onError = {});
     void networkTest(OnReply onSuccess, Callback onFail);
-    void requestNewest(OnList onList, Callback onFail = {});
-    void requestBest(OnList onList, Callback onFail = {});
+    void requestNewest(const OnList& onList, const Callback& onFail = {});
+    void requestBest(const OnList& onList, const Callback& onFail = {});
 
     /// Fetches a car's file into the cache, whose key is `relPath` alone. A file that is there is handed over at once.
-    void requestThumb(const std::string& baseURL, const std::string& relPath, OnFile onDone, Callback onFail = {},
-                      Callback onError = {});
+    void requestThumb(const std::string& baseURL, const std::string& relPath, const OnFile& onDone,
+                      const Callback& onFail = {}, const Callback& onError = {});
     void checkUrl(const std::string& baseURL, const std::string& relPath, OnReply onSuccess, Callback onFail,
                   Callback onError = {});
     /// Asks for the car's document.
     void peekJson(const SharedCarItem& item, OnReply onSuccess, Callback onFail);
 
     /// Downloads the car into a new folder and lists it. A car that is listed already keeps the folder that it has.
-    void requestJson(const std::string& baseURL, const SharedCarItem& item, OnDownloaded onDone, Callback onFail);
+    void requestJson(const std::string& baseURL, const SharedCarItem& item, const OnDownloaded& onDone,
+                     const Callback& onFail);
     /// Uploads the saved car, with `customFiles` of its folder as "custom.zip", and marks it as uploaded.
-    virtual void upload(const std::string& name, std::vector<std::string> customFiles, OnReply onDone, Callback onFail);
+    virtual void upload(const std::string& name, std::vector<std::string> customFiles, const OnReply& onDone,
+                        const Callback& onFail);
     /// Posts the file with its digest. `listener` hears of the end, whichever it is.
     RequestId uploadBinaryFile(const std::string& url, const FilePath& file, OnReply listener,
                                const HttpHeaders& extraHeaders = {});
@@ -84,8 +86,8 @@ protected:
     void fetchPart(const Download& download, const std::string& baseURL, const SharedCarItem& item, const char* name);
 
     /// Packs the named files of the car's folder and posts the archive.
-    void uploadArchive(const car::CarFolder& folder, const std::vector<std::string>& names, OnReply onDone,
-                       Callback onFail);
+    void uploadArchive(const car::CarFolder& folder, const std::vector<std::string>& names, const OnReply& onDone,
+                       const Callback& onFail);
 
 private:
     struct Placement {
@@ -96,7 +98,7 @@ private:
     /// Shows a spinner, and gives the listener that judges the reply and then removes it.
     OnReply listenerMgr(OnReply onSuccess, Callback onFail, Callback onError = {});
     void fail(const std::string& text, const Callback& onFail, const Callback& onError = {});
-    void requestList(const std::string& url, OnList onList, Callback onFail);
+    void requestList(const std::string& url, const OnList& onList, const Callback& onFail);
     void removeSpinners();
     car::SavedCars savedCars() const { return car::SavedCars(options_.dataFileName); }
 

@@ -2,10 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "baker/art/picture.h"
-#include "baker/art/shipped_picture.h"
-#include "baker/track/catalogue.h"
 #include "tests/baker/workbench.h"
+#include "tools/baker/art/picture.h"
+#include "tools/baker/art/shipped_picture.h"
+#include "tools/baker/track/catalogue.h"
+#include "tools/disk/disk.h"
 
 namespace tolvo::baker {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(BakerTest, RunsOnlyTheJobsThatAChangeReaches) {
 
 TEST_F(BakerTest, RemovesWhatNoJobClaimsAndRefusesWhatTwoDo) {
     jobsRun();
-    writeFile(assetPath("fonts/font.ttf"), "font");
+    disk::replace(assetPath("fonts/font.ttf"), "font");
     source("list.txt", "picture b/plain.png art/plain.svg");
     jobsRun();
     finishAssets(buildFolder(), {"toys"});

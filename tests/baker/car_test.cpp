@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "baker/cars/car_folder.h"
-#include "baker/cars/car_rules.h"
 #include "tests/baker/workbench.h"
+#include "tools/baker/cars/car_folder.h"
+#include "tools/baker/cars/car_rules.h"
 
 namespace tolvo::baker {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "baker/figures/skeleton_json.h"
 #include "tests/baker/workbench.h"
+#include "tools/baker/figures/skeleton_json.h"
 
 namespace tolvo::baker {
 namespace {

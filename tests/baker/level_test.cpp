@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "baker/levels/level_plan.h"
+#include "tools/baker/levels/level_plan.h"
 
 namespace tolvo::baker {
 namespace {

@@ -2,8 +2,9 @@
 
 #include <functional>
 
-#include "baker/core/baker.h"
 #include "tests/engine/support/scratch_folder.h"
+#include "tools/baker/core/baker.h"
+#include "tools/disk/disk.h"
 
 namespace tolvo::baker {
 
@@ -16,7 +17,7 @@ public:
     Content content() const { return Content(scratch_.path() + "/content"); }
     std::string buildFolder() const { return scratch_.path() + "/build"; }
     std::string assetPath(const std::string& path) const { return buildFolder() + "/assets/" + path; }
-    std::optional<std::string> asset(const std::string& path) const { return readFile(assetPath(path)); }
+    std::optional<std::string> asset(const std::string& path) const { return disk::read(assetPath(path)); }
 
     Baker::Report bake(const std::function<void(Baker&)>& add, Fingerprint code = 1,
                        const char* family = "toys") const {

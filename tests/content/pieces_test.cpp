@@ -6,6 +6,7 @@
 #include "engine/texture/outline.h"
 #include "engine/texture/png.h"
 #include "tests/content/support/assets.h"
+#include "ui/screens/course.h"
 
 namespace tolvo {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(ShippedPieces, EveryCourseHasItsPicturesAndThoseOfItsPieces) {
         }
         ++courses;
     }
-    EXPECT_EQ(courses, 56);
+    EXPECT_EQ(courses, std::ssize(ui::course::courseInfo()));
 }
 
 TEST_F(ShippedPieces, EveryBrickTracesToOneShapeThatSpansItsPicture) {

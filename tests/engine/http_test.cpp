@@ -37,10 +37,10 @@ protected:
         routes.Get("/silent", [this](const Request&, Response&) { testEnded.wait(); });
         routes.Get("/endless", [](const Request&, Response& reply) {
             reply.set_chunked_content_provider("text/plain",
-                                               [](size_t, DataSink& sink) { return sink.write("more", 4); });
+                                               [](std::size_t, DataSink& sink) { return sink.write("more", 4); });
         });
         routes.Get("/cut", [](const Request&, Response& reply) {
-            reply.set_content_provider(100, "text/plain", [](size_t, size_t, DataSink& sink) {
+            reply.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, DataSink& sink) {
                 sink.write("half", 4);
                 return false;
             });

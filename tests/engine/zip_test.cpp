@@ -14,7 +14,7 @@ using testing::Optional;
 
 /// The archive with its last entry marked as a symbolic link.
 std::string withLink(std::string archive) {
-    constexpr size_t modeHighByte = 41;
+    constexpr std::size_t modeHighByte = 41;
     archive[archive.rfind("PK\1\2") + modeHighByte] = static_cast<char>(S_IFLNK >> 8);
     return archive;
 }
@@ -55,7 +55,7 @@ TEST_F(ZipTest, AHostileArchiveIsRefusedWhole) {
     std::string corrupt = sound;
     corrupt[corrupt.find("folder/file") + sizeof "folder/file"] ^= 1;
     std::string repeated = afterAGoodEntry({"gooX", "again"});
-    for (size_t at; (at = repeated.find("gooX")) != std::string::npos;) repeated.replace(at, 4, "good");
+    for (std::size_t at; (at = repeated.find("gooX")) != std::string::npos;) repeated.replace(at, 4, "good");
 
     const std::pair<const char*, std::string> cases[] = {
         {"absolute", afterAGoodEntry({"/etc/x", "x"})},

@@ -233,7 +233,6 @@ using ShippedFigureTest = ui::UiTest;
 
 TEST_F(ShippedFigureTest, EveryFigureLoadsAndMoves) {
     GameContext ctx;
-    stage().background = {0.6, 0.8, 0.95};
     const std::string folder = Folders::standard().resources + "/" + shapeFolder();
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(
@@ -242,7 +241,6 @@ TEST_F(ShippedFigureTest, EveryFigureLoadsAndMoves) {
         const std::string path = entry.path().parent_path().parent_path().string().substr(folder.size());
         AnimatedRole& role = newRole(ctx, stage(), path, 1);
         role.isVisible = true;
-        role.setPosition({-450.0 + count % 6 * 590, 400.0 + count / 6 * 640});
         ++count;
 
         bool hasMoved = false;
@@ -257,7 +255,6 @@ TEST_F(ShippedFigureTest, EveryFigureLoadsAndMoves) {
         EXPECT_TRUE(hasMoved) << path;
     }
     EXPECT_GE(count, 23);
-    saveScreenshot("figures");
 }
 
 }  // namespace

@@ -31,12 +31,6 @@ protected:
             "assets/images/empty.png": [100, 60], "assets/images/shape/empty.png": [100, 60]})");
     }
 
-    static double areaOf(const std::vector<Points>& triangles) {
-        double area = 0;
-        for (const Points& triangle : triangles) area += Polygon(triangle).area();
-        return area;
-    }
-
     Files resources{{.resources = home.path()}};
     Group& target = display::newGroup(stage());
 };
@@ -83,7 +77,7 @@ TEST_F(PolyTest, HitTestsFollowTheTargetAndEndWithIt) {
     const auto hit = bar.findIntersection({400, 500}, {600, 500});
     ASSERT_TRUE(hit);
     EXPECT_THAT(Points{hit->point}, AreNear(Points{{0, 10}}));
-    EXPECT_EQ(std::pair(hit->from, hit->to), (std::pair<size_t, size_t>(3, 0)));
+    EXPECT_EQ(std::pair(hit->from, hit->to), (std::pair<std::size_t, std::size_t>(3, 0)));
     EXPECT_FALSE(bar.detectIntersect({400, 700}, {600, 700}));
 
     target.setScale(0);

@@ -12,12 +12,6 @@ using testing::UnorderedElementsAre;
 const Points kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 const Points kComb{{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
 
-double areaOf(const std::vector<Points>& shapes) {
-    double sum = 0;
-    for (const Points& shape : shapes) sum += Polygon(shape).area();
-    return sum;
-}
-
 TEST(Polygon, NormalisesItsPointsAndTellsWhetherTheyAreLegal) {
     const struct {
         Points given, vertices;

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "foundation/collections/table_ext.h"
 #include "foundation/text/string_ext.h"
+#include "foundation/utils/table_ext.h"
 #include "tests/foundation/support/foundation_test.h"
 
 namespace tolvo {

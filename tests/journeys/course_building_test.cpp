@@ -47,7 +47,7 @@ TEST_F(CourseBuilding, EveryCourseCanBeFilledInAndIsSavedAsItsTemplate) {
             return a.name == b.name && distance(a.position, b.position) < 1e-6 && distance(a.scale, b.scale) < 1e-6;
         }));
     }
-    EXPECT_EQ(car::SavedCars().list().size(), 56U);
+    EXPECT_EQ(car::SavedCars().list().size(), ui::course::courseInfo().size());
 }
 
 TEST_F(CourseBuilding, ACardLastsAsLongAsItsPiecesAndGoNeedsThemAllWhereverTheyLie) {
@@ -67,15 +67,15 @@ TEST_F(CourseBuilding, ACardLastsAsLongAsItsPiecesAndGoNeedsThemAllWhereverTheyL
 
     for (const Ghost* ghost : coursePage().ghosts()) {
         if (ghost->piece.isWheel()) continue;
-        EXPECT_FALSE(shows("go"));
+        EXPECT_FALSE(isShown("go"));
         pullPiece(ghost->piece.name, middleOf(ghost->piece));
     }
-    EXPECT_TRUE(shows("go"));
+    EXPECT_TRUE(isShown("go"));
     EXPECT_FALSE(wheels[1]->isFitOK());
 
     movePiece(*stray, onThePalette());
     EXPECT_FALSE(stray);
-    EXPECT_FALSE(shows("go"));
+    EXPECT_FALSE(isShown("go"));
     EXPECT_THAT(cardNames(), testing::ElementsAre(wheel));
     holdNewPiece(wheel, {200, 500});
     EXPECT_TRUE(showsTargetOf(*wheels[1])) << "the aim is the ghost that is still bare";

@@ -15,7 +15,7 @@ protected:
     car::CarFolder buildFirstCourse() {
         start();
         press("start.png", screens::kSelect);
-        EXPECT_FALSE(shows("add"));
+        EXPECT_FALSE(isShown("add"));
         press(fmt::format("course {}", ui::course::courseInfo().front().key), screens::kDraw);
         fillInCourse();
         return saveCar();
@@ -62,7 +62,7 @@ TEST_F(FirstCars, ACourseCarIsKeptWholeAndOpensFreeBuilding) {
 
     press("back", screens::kSelect);
     press("course free", screens::kDraw);
-    EXPECT_TRUE(shows("hint"));
+    EXPECT_TRUE(isShown("hint"));
     pressHome();
     waitForScreen(screens::kSelect);
 }

@@ -39,15 +39,15 @@ protected:
 
 TEST_F(FreeBuilding, TheHintOpensThePaletteAndEveryCardOfEveryTabGivesItsPiece) {
     start({.firstScreen = ui::scene_info::draw(1, "free")});
-    EXPECT_FALSE(shows("ui1.png") || shows("color-red") || shows("nextstep"));
+    EXPECT_FALSE(isShown("ui1.png") || isShown("color-red") || isShown("nextstep"));
     buildSmallCar();
-    EXPECT_FALSE(shows("hint"));
+    EXPECT_FALSE(isShown("hint"));
     for (const Tab tab :
          {Tab::Bricks, Tab::Wheels, Tab::Lights, Tab::Windows, Tab::Gear, Tab::Letters, Tab::Characters, Tab::Treats}) {
         if (tab == Tab::Gear) stepOn();
         chooseTab(tab);
         const bool hasColors = tab == Tab::Bricks || tab == Tab::Windows;
-        EXPECT_EQ(shows("color-red"), hasColors);
+        EXPECT_EQ(isShown("color-red"), hasColors);
         for (const std::string& name : cardNames()) {
             EXPECT_TRUE(!hasColors || name.find("-red-") != std::string::npos) << name;
             EXPECT_EQ(holdNewPiece(name, onThePalette()).name, name);
@@ -60,7 +60,7 @@ TEST_F(FreeBuilding, TheHintOpensThePaletteAndEveryCardOfEveryTabGivesItsPiece) 
 TEST_F(FreeBuilding, ALockedBrickHasAPadlockAndStaysInThePaletteInEveryColour) {
     home.plant("documents/lock.data", R"({"blocks-block-white-1": true})");
     openWithRedBricks();
-    EXPECT_TRUE(shows("ui6-suo.png"));
+    EXPECT_TRUE(isShown("ui6-suo.png"));
     EXPECT_THROW(pullPiece(kBrick, screen().center()), Error);
     sim::cancel();
     EXPECT_TRUE(pullPiece("blocks-block-red-4", screen().center()));
@@ -126,7 +126,7 @@ TEST_F(FreeBuilding, TheSliderSizesTheSelectionUntilSomethingElseIsTouched) {
 
     const Vec2 knob = sim::findLeaf(kKnob)->center();
     chooseTab(Tab::Wheels);
-    EXPECT_FALSE(shows(kKnob));
+    EXPECT_FALSE(isShown(kKnob));
     const Handle<car::Piece> beneath = pullPiece(kWheel, knob);
     chooseTab(Tab::Wheels);
     movePiece(*beneath, {500, 500});
@@ -140,7 +140,7 @@ TEST_F(FreeBuilding, TheSixteenthWheelReplacesTheFifteenth) {
     for (int count = 0; count < 16; ++count) wheels.push_back(pullPiece(kWheel, {100.0 * count, 800}));
     EXPECT_EQ(bench().pieces().size(), 15U);
     EXPECT_FALSE(wheels[14]);
-    EXPECT_FALSE(shows("nextstep")) << "wheels alone are no car";
+    EXPECT_FALSE(isShown("nextstep")) << "wheels alone are no car";
     expectRecordToEndInTheBuild();
 }
 
@@ -151,11 +151,11 @@ TEST_F(FreeBuilding, TheBarsStayAwayWhileAFingerRestsOnTheWorkspaceHoweverItEnds
     for (const Callback& ending : endings) {
         sim::down({300, 600});
         sim::waitMs(400);
-        EXPECT_FALSE(shows("ka-icon-1") || shows("nextstep") || shows("handle") || shows(kKnob));
+        EXPECT_FALSE(isShown("ka-icon-1") || isShown("nextstep") || isShown("handle") || isShown(kKnob));
         ending();
         sim::waitMs(400);
-        EXPECT_TRUE(shows("ka-icon-1") && shows("nextstep") && shows("handle"));
-        EXPECT_FALSE(shows(kKnob));
+        EXPECT_TRUE(isShown("ka-icon-1") && isShown("nextstep") && isShown("handle"));
+        EXPECT_FALSE(isShown(kKnob));
     }
 }
 
@@ -172,12 +172,12 @@ TEST_F(FreeBuilding, AChangeOfStepDropsAHeldPieceWhereItIsAndSwapsTheButtons) {
     sim::waitMs(800);
     ASSERT_TRUE(car.brick);
     EXPECT_EQ(car.brick->position(), place);
-    EXPECT_TRUE(shows("go") && shows("backstep") && shows("ka-paster-1"));
-    EXPECT_FALSE(shows("nextstep") || shows("handle") || shows("ka-icon-1"));
+    EXPECT_TRUE(isShown("go") && isShown("backstep") && isShown("ka-paster-1"));
+    EXPECT_FALSE(isShown("nextstep") || isShown("handle") || isShown("ka-icon-1"));
 
     stepBack();
-    EXPECT_TRUE(shows("nextstep") && shows("handle") && shows("ka-icon-1"));
-    EXPECT_FALSE(shows("go") || shows("backstep") || shows("ka-paster-1"));
+    EXPECT_TRUE(isShown("nextstep") && isShown("handle") && isShown("ka-icon-1"));
+    EXPECT_FALSE(isShown("go") || isShown("backstep") || isShown("ka-paster-1"));
 }
 
 TEST_F(FreeBuilding, AFullDiskLeavesTheOldCarListedAndTheChildWithTheBuild) {
@@ -231,7 +231,7 @@ TEST_F(FreeBuilding, ACarFromOutsideLosesWhatCannotBeReachedAndKeepsTheSliderOnI
         {"name": "../../etc/passwd", "position": [500, 500]}]})");
     reopen(car::CarFolder::saved("odd"));
     ASSERT_EQ(bench().pieces().size(), 2U);
-    EXPECT_FALSE(shows("nextstep"));
+    EXPECT_FALSE(isShown("nextstep"));
 
     const car::Piece& giant = *bench().pieces().front();
     sim::tap(middleOf(giant));

@@ -34,13 +34,14 @@ TestService::Answer listOf(const std::string& thumbURL, const std::string& tb) {
 }
 
 void endless(Response& reply) {
-    reply.set_chunked_content_provider("application/json", [more = std::string(1 << 16, ' ')](size_t, DataSink& sink) {
-        return sink.write(more.data(), more.size());
-    });
+    reply.set_chunked_content_provider("application/json",
+                                       [more = std::string(1 << 16, ' ')](std::size_t, DataSink& sink) {
+                                           return sink.write(more.data(), more.size());
+                                       });
 }
 
 void cutOff(Response& reply) {
-    reply.set_content_provider(100, "application/json", [](size_t, size_t, DataSink& sink) {
+    reply.set_content_provider(100, "application/json", [](std::size_t, std::size_t, DataSink& sink) {
         sink.write("{", 1);
         return false;
     });

@@ -9,7 +9,7 @@
 #include "engine/time/timers.h"
 #include "foundation/config/app.h"
 #include "tests/journeys/support/sharing_test.h"
-#include "tools/service/disk.h"
+#include "tools/disk/disk.h"
 #include "ui/screens/scene_helper.h"
 
 namespace tolvo::app {

@@ -1,6 +1,5 @@
 #include <fstream>
 
-#include "baker/levels/level_plan.h"
 #include "engine/physics/physics.h"
 #include "foundation/config/app.h"
 #include "foundation/config/screen_metrics.h"
@@ -9,6 +8,7 @@
 #include "tests/engine/support/mirror_folder.h"
 #include "tests/journeys/support/solution.h"
 #include "tests/journeys/support/track_play.h"
+#include "tools/baker/levels/level_plan.h"
 #include "ui/screens/scene_helper.h"
 
 namespace tolvo::play {

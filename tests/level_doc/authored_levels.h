@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "baker/documents/level_documents.h"
 #include "engine/files/files.h"
 #include "engine/texture/png.h"
 #include "tests/level_doc/support/level_doc_test.h"
+#include "tools/baker/documents/level_documents.h"
 
 namespace tolvo::level_doc {
 

@@ -6,7 +6,7 @@
 #include "foundation/log/logger.h"
 #include "sharing/error_report.h"
 #include "sharing/protocol.h"
-#include "tools/service/disk.h"
+#include "tools/disk/disk.h"
 
 namespace tolvo::sharing {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/files/files.h"
+#include "tests/car/support/car_folders.h"
 #include "tests/sharing/support/client_test.h"
 
 namespace tolvo::sharing {
@@ -26,7 +27,6 @@ protected:
     }
 
     static CarFiles newestCar() { return filesIn(CarFolder::saved(SavedCars().list().back().name).path); }
-    static std::size_t folderCount() { return files().list({"data", BaseDir::Documents}).value().size(); }
 
     const CarFiles course = courseCar("1");
     const ZipEntry body = course[0], document = course[1], thumb = course[2];
@@ -62,7 +62,7 @@ TEST_F(CarTransfer, ACarThatIsListedKeepsItsFolder) {
     SavedCars().removeQueuedFolders();
     EXPECT_THAT(SavedCars().list(), ElementsAre(car::SavedCarEntry{"mine"}, first));
     EXPECT_TRUE(newestCar() == whole);
-    EXPECT_EQ(folderCount(), 2);
+    EXPECT_EQ(car::folderCount(), 2);
 }
 
 TEST_F(CarTransfer, SeveralFailingPartsFailOnceAndStoreNothing) {
@@ -104,8 +104,8 @@ TEST_F(CarTransfer, AFullDiskOrASuddenEndAtAnyStepLeavesOnlyWholeCarsListed) {
         const bool isStored = download(client);
         files().setDiskGate({});
         checkListedCars();
-        EXPECT_EQ(folderCount(), isStored ? 2 : 1);
-        EXPECT_EQ(SavedCars().list().size(), folderCount());
+        EXPECT_EQ(car::folderCount(), isStored ? 2 : 1);
+        EXPECT_EQ(SavedCars().list().size(), car::folderCount());
         EXPECT_EQ(device().alerts().size() - alertsBefore, isStored ? 0 : 1);
         if (isStored || HasFailure()) break;
     }

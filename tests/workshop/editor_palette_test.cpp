@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "baker/documents/level_documents.h"
 #include "engine/display/display.h"
 #include "engine/files/files.h"
 #include "engine/texture/png.h"
@@ -9,6 +8,7 @@
 #include "level_doc/runtime.h"
 #include "tests/car/support/car_test.h"
 #include "tests/engine/support/mirror_folder.h"
+#include "tools/baker/documents/level_documents.h"
 #include "workshop/free/free_build_toolbar.h"
 #include "workshop/palettes/editor_layers.h"
 

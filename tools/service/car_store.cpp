@@ -5,7 +5,8 @@
 
 #include "engine/files/numbers.h"
 #include "engine/files/zip.h"
-#include "tools/service/disk.h"
+#include "tools/disk/disk.h"
+#include "tools/service/numbered_entries.h"
 
 namespace tolvo {
 namespace {
@@ -27,14 +28,14 @@ bool isCar(const std::vector<ZipEntry>& entries) {
 std::optional<int> CarStore::add(std::string_view archive) {
     const auto entries = decodeZip(archive);
     if (!entries || !isCar(*entries)) return std::nullopt;
-    const int id = disk::nextNumberIn(folder_);
+    const int id = nextNumberIn(folder_);
     for (const auto& [name, bytes] : *entries) disk::write(pathOf(std::to_string(id), name), bytes);
     return id;
 }
 
 std::vector<StoredCar> CarStore::newest() const {
     std::vector<StoredCar> cars;
-    for (const int id : disk::numbersIn(folder_)) cars.push_back({id, downloadsOf(std::to_string(id))});
+    for (const int id : numbersIn(folder_)) cars.push_back({id, downloadsOf(std::to_string(id))});
     return cars;
 }
 

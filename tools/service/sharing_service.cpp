@@ -9,7 +9,8 @@
 
 #include "engine/files/digest.h"
 #include "engine/files/json.h"
-#include "tools/service/disk.h"
+#include "tools/disk/disk.h"
+#include "tools/service/numbered_entries.h"
 
 namespace tolvo {
 namespace {
@@ -133,7 +134,7 @@ void SharingService::takeUpload(const Request& request, Response& reply) {
 
 void SharingService::takeReport(const Request& request, Response& reply) const {
     const std::string reports = folder_ + "/reports";
-    disk::write(fmt::format("{}/{}", reports, disk::nextNumberIn(reports)),
+    disk::write(fmt::format("{}/{}", reports, nextNumberIn(reports)),
                 request.get_param_value("type") + "\n" + request.get_param_value("content"));
     succeed(reply);
 }

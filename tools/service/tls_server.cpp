@@ -15,7 +15,7 @@ using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
 
 constexpr const char* kAddress = "127.0.0.1";
-constexpr long kDaySeconds = 24 * 60 * 60;
+constexpr long kDaySeconds = 24L * 60 * 60;
 constexpr long kValidDays = 30;
 
 Certificate selfSigned(const Key& key) {
@@ -47,7 +47,7 @@ std::string toPem(const Certificate& certificate) {
     const std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
     PEM_write_bio_X509(memory.get(), certificate.get());
     char* text = nullptr;
-    const size_t size = BIO_get_mem_data(memory.get(), &text);
+    const std::size_t size = BIO_get_mem_data(memory.get(), &text);
     return {text, size};
 }
 

@@ -94,7 +94,7 @@ Status SavedCars::append(const Json& entry, const std::optional<std::string>& re
 
 Status SavedCars::store(Json entries, const std::optional<std::string>& without) {
     if (without) unlist(entries, *without);
-    const Status stored = Data().save(fileName_, entries);
+    Status stored = Data().save(fileName_, entries);
     if (stored && without && !isListed(entries, CarFolder::saved(*without))) {
         Json queue = Data().load(kDeleteQueue, Json::array());
         queue.push_back(*without);

@@ -15,6 +15,7 @@ std::vector<int> idsOf(const std::vector<Piece*>& pieces) {
 
 std::vector<int> idsOf(const std::vector<RecordedPiece>& pieces) {
     std::vector<int> ids;
+    ids.reserve(pieces.size());
     for (const RecordedPiece& piece : pieces) ids.push_back(piece.id);
     return ids;
 }

@@ -17,7 +17,7 @@ class Lifetime {
 public:
     /// One that is already over.
     Lifetime() = default;
-    Lifetime(const Owner& owner);  // NOLINT(google-explicit-constructor)
+    Lifetime(const Owner& owner);
 
     bool isAlive() const {
         if (!state_) return false;
@@ -119,10 +119,10 @@ template <typename T>
 class Handle {
 public:
     Handle() = default;
-    Handle(T& object) : object_(&object), lifetime_(object) {}  // NOLINT(google-explicit-constructor)
-    Handle(T* object) : object_(object), lifetime_(object ? Lifetime(*object) : Lifetime()) {}  // NOLINT
+    Handle(T& object) : object_(&object), lifetime_(object) {}
+    Handle(T* object) : object_(object), lifetime_(object ? Lifetime(*object) : Lifetime()) {}
     template <std::derived_from<T> U>
-    Handle(const Handle<U>& other) : Handle(other.get()) {}  // NOLINT(google-explicit-constructor)
+    Handle(const Handle<U>& other) : Handle(other.get()) {}
 
     T* get() const { return lifetime_.isAlive() ? object_ : nullptr; }
     explicit operator bool() const { return lifetime_.isAlive(); }

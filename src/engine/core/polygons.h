@@ -18,7 +18,14 @@ bool encloses(std::span<const Vec2> outline, Vec2 point);
 
 double distanceToSegment(Vec2 point, Vec2 from, Vec2 to);
 
-/// Three indices for each triangle of a cut that covers the outline. One that crosses itself is covered in part.
-std::vector<int> cutIntoTriangles(std::span<const Vec2> outline);
+/// Twice the triangle's area: positive when the way from p over q to r runs clockwise on screen.
+constexpr double turn(Vec2 p, Vec2 q, Vec2 r) {
+    return cross(q - p, r - p);
+}
+
+/// Whether p and q lie on one side of the line through a and b. A point on the line is on either side.
+constexpr bool onSameSide(Vec2 p, Vec2 q, Vec2 a, Vec2 b) {
+    return turn(a, b, p) * turn(a, b, q) >= 0;
+}
 
 }  // namespace tolvo

@@ -63,13 +63,13 @@ private:
 class Container : public Group {
 public:
     explicit Container(Size size) : size_(size) {}
-
+    // NOLINTBEGIN(bugprone-parent-virtual-call): its extent is its own box, not that of its children.
     Size size() const override { return size_; }
     void setSize(Size size) override { size_ = size; }
     Bounds localBounds() const override { return DisplayObject::localBounds(); }
     Bounds boundsIn(const Matrix& toSpace) const override { return DisplayObject::boundsIn(toSpace); }
     bool covers(Vec2 local) const override { return DisplayObject::covers(local); }
-    void draw(Painter& painter) const override;
+    void draw(Painter& painter) const override;  // NOLINTEND(bugprone-parent-virtual-call)
 
 private:
     Size size_;

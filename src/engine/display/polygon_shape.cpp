@@ -1,14 +1,27 @@
 #include "engine/display/polygon_shape.h"
 
+#include <algorithm>
+
+#include "engine/core/ear_clipping.h"
 #include "engine/core/polygons.h"
 #include "engine/render/painter.h"
 
 namespace tolvo {
+namespace {
+
+std::vector<Vec2> clockwiseWithoutRepeats(std::vector<Vec2> points) {
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() > 1 && points.front() == points.back()) points.pop_back();
+    if (signedArea(points) < 0) std::ranges::reverse(points);
+    return points;
+}
+
+}  // namespace
 
 PolygonShape::PolygonShape(std::vector<Vec2> points)
     : Shape(boundsOf(points).size()),
-      points_(std::move(points)),
-      triangles_(cutIntoTriangles(points_)),
+      points_(clockwiseWithoutRepeats(std::move(points))),
+      triangles_(clipEars(points_).corners),
       box_(boundsOf(points_)) {
     require(!points_.empty(), "a polygon needs points");
 }

@@ -12,6 +12,7 @@ class PolygonShape : public Shape {
 public:
     explicit PolygonShape(std::vector<Vec2> points);
 
+    /// Clockwise on screen.
     const std::vector<Vec2>& points() const { return points_; }
 
     bool covers(Vec2 local) const override;

@@ -12,7 +12,7 @@ FilePath FilePath::operator/(std::string_view entry) const {
 }
 
 FilePath FilePath::parent() const {
-    const size_t slash = name.rfind('/', name.find_last_not_of('/'));
+    const std::size_t slash = name.rfind('/', name.find_last_not_of('/'));
     return {slash == std::string::npos ? std::string() : name.substr(0, slash), base};
 }
 
@@ -22,7 +22,7 @@ bool isPlainName(std::string_view name) {
 }
 
 bool isPlainPath(std::string_view path) {
-    for (size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/')) {
+    for (std::size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/')) {
         if (!isPlainName(path.substr(0, slash))) return false;
         path.remove_prefix(slash + 1);
     }

@@ -104,7 +104,7 @@ std::optional<std::string> Files::read(const FilePath& path) const {
     if (!S_ISREG(status.st_mode) || status.st_size > kMaxReadBytes) return std::nullopt;
 
     std::string bytes(status.st_size, '\0');
-    for (size_t done = 0; done < bytes.size();) {
+    for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t count = ::read(file.number(), bytes.data() + done, bytes.size() - done);
         if (count == 0 || (count < 0 && errno != EINTR)) return std::nullopt;
         if (count > 0) done += count;

@@ -16,7 +16,7 @@ constexpr int kMaxDepth = 128;
 bool isTooDeep(std::string_view text) {
     int depth = 0;
     bool inText = false;
-    for (size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
+    for (std::size_t i = 0; i < text.size() && depth <= kMaxDepth; ++i) {
         const char c = text[i];
         if (c == '"') inText = !inText;
         if (inText && c == '\\') ++i;

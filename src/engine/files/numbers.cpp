@@ -10,7 +10,7 @@ namespace tolvo {
 
 std::optional<double> parseNumber(std::string_view text) {
     constexpr std::string_view spaces = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(spaces);
+    const std::size_t first = text.find_first_not_of(spaces);
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(spaces) + 1 - first);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);

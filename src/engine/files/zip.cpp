@@ -53,7 +53,7 @@ bool isFileOrFolder(zip_t* archive, zip_uint64_t index) {
 }
 
 /// Reads to the very end, where the checksum is tested.
-std::optional<std::string> readEntry(zip_t* archive, zip_uint64_t index, size_t maxBytes) {
+std::optional<std::string> readEntry(zip_t* archive, zip_uint64_t index, std::size_t maxBytes) {
     const EntryReader reader(zip_fopen_index(archive, index, 0), zip_fclose);
     if (!reader) return std::nullopt;
     std::string bytes;
@@ -91,7 +91,7 @@ std::optional<std::vector<ZipEntry>> decodeZip(std::string_view archive, const Z
     if (count > limits.maxEntries) return std::nullopt;
 
     std::vector<ZipEntry> entries;
-    size_t bytesLeft = limits.maxBytes;
+    std::size_t bytesLeft = limits.maxBytes;
     for (zip_uint64_t index = 0; index < count; ++index) {
         const char* stored = zip_get_name(opened.get(), index, ZIP_FL_ENC_RAW);
         std::string name = stored ? stored : "";

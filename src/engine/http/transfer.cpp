@@ -1,5 +1,7 @@
 #include "engine/http/transfer.h"
 
+#include <fmt/core.h>
+
 #include "engine/http/url.h"
 
 namespace tolvo {
@@ -46,7 +48,9 @@ void Transfer::setContent() {
     }
     // To libcurl "name:" means "leave this header out", and "name;" is a header with an empty value.
     addHeaderLine("Expect:");
-    for (const auto& [name, value] : request_.headers) addHeaderLine(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : request_.headers) {
+        addHeaderLine(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
+    }
     set(CURLOPT_HTTPHEADER, headerLines_.get());
 }
 
@@ -63,7 +67,7 @@ void Transfer::addHeaderLine(const std::string& line) {
     headerLines_.reset(curl_slist_append(headerLines_.release(), line.c_str()));
 }
 
-size_t Transfer::onBody(char* bytes, size_t, size_t count, void* self) {
+std::size_t Transfer::onBody(char* bytes, std::size_t, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     if (transfer.body_.size() + count > transfer.maxBodyBytes_) return CURL_WRITEFUNC_ERROR;
     transfer.body_.append(bytes, count);

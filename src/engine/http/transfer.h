@@ -30,10 +30,10 @@ private:
     void setLimits(const HttpLimits& limits);
     void addHeaderLine(const std::string& line);
 
-    static size_t onBody(char* bytes, size_t, size_t count, void* self);
+    static std::size_t onBody(char* bytes, std::size_t, std::size_t count, void* self);
 
     HttpRequest request_;
-    size_t maxBodyBytes_;
+    std::size_t maxBodyBytes_;
     std::string body_;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerLines_{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};

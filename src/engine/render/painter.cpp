@@ -29,6 +29,7 @@ const EffectDefinition kDashes{.name = "dashes", .fragmentKernel = R"(
 Pixel premultiplied(Color color, double alpha) {
     const double opacity = std::clamp(color.a, 0.0, 1.0) * alpha * 255;
     const auto channel = [&](double value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far cheaper than std::lround.
         return static_cast<std::uint8_t>(std::clamp(value, 0.0, 1.0) * opacity + 0.5);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};

@@ -51,7 +51,7 @@ void clearTo(Color color) {
 
 /// OpenGL takes offsets into a buffer as pointers.
 const void* atOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): as OpenGL takes it
 }
 
 template <typename T>

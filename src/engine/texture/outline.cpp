@@ -126,7 +126,8 @@ std::vector<Vec2> trace(const Silhouette& picture, double coarseness) {
     if (loop.empty()) return {};
 
     // The first point is always kept, so it had better be a true corner.
-    std::ranges::rotate(loop, std::ranges::min_element(loop, {}, [](Vec2 point) { return point.x + point.y; }));
+    const auto topLeft = std::ranges::min_element(loop, {}, [](Vec2 point) { return point.x + point.y; });
+    std::rotate(loop.begin(), topLeft, loop.end());
     loop.push_back(loop.front());
     std::vector<Vec2> outline;
     simplify(loop, std::max(coarseness, 0.0), outline);

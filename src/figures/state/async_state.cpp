@@ -13,11 +13,11 @@ void AsyncState::doEnter(const StateEvent& event) {
     BaseState::doEnter(event);
 }
 
-void AsyncState::doLeave(const StateEvent& event, Callback done) {
+void AsyncState::doLeave(const StateEvent& event, const Callback& done) {
     constexpr double kPollMs = 1;
     poll_.cancel();
     // Before `leave`, which may remove the state.
-    poll_ = timers().every(*this, kPollMs, [this, done = std::move(done)] {
+    poll_ = timers().every(*this, kPollMs, [this, done] {
         if (!isCompleted_) return;
         logger.debug("leave");
         removeSelf();

@@ -22,7 +22,7 @@ public:
 
 private:
     void doEnter(const StateEvent& event) override;
-    void doLeave(const StateEvent& event, Callback done) override;
+    void doLeave(const StateEvent& event, const Callback& done) override;
 
     bool isCompleted_ = false;
     bool isInterruptable_ = false;

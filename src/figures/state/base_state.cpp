@@ -15,7 +15,7 @@ void BaseState::doEnter(const StateEvent& event) {
     enter(event);
 }
 
-void BaseState::doLeave(const StateEvent& event, Callback done) {
+void BaseState::doLeave(const StateEvent& event, const Callback& done) {
     logger.debug("leave");
     leave(event);
     removeSelf();

@@ -45,7 +45,7 @@ protected:
 
     virtual void doEnter(const StateEvent& event);
     /// Calls `done` once the state has been left.
-    virtual void doLeave(const StateEvent& event, Callback done);
+    virtual void doLeave(const StateEvent& event, const Callback& done);
 
     Logger logger;
 

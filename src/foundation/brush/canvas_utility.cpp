@@ -16,10 +16,10 @@ constexpr Vec2 kStampUvs[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
 constexpr int kStampIndices[] = {0, 1, 2, 1, 2, 3};
 
 /// In degrees.
-double stampAngle(const std::vector<Vec2>& points, size_t index, const BaseBrush& brush) {
+double stampAngle(const std::vector<Vec2>& points, std::size_t index, const BaseBrush& brush) {
     if (brush.trackDirection) {
         if (points.size() < 2) return 0;
-        const size_t from = std::min(index, points.size() - 2);
+        const std::size_t from = std::min(index, points.size() - 2);
         const Vec2 direction = points[from + 1] - points[from];
         return toDegrees(std::atan2(direction.y, direction.x - 1));  // As seen from the point (1, 0).
     }
@@ -32,7 +32,7 @@ double stampAngle(const std::vector<Vec2>& points, size_t index, const BaseBrush
 std::vector<Vec2> dashes(const std::vector<Vec2>& points, double step) {
     std::vector<Vec2> kept;
     double dashEnd = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
         const double along = static_cast<double>(i) * step;
         if (std::abs(std::remainder(along, kDashPeriod)) < 1e-6) dashEnd = along + kDashLength;
         if (along <= dashEnd) kept.push_back(points[i]);
@@ -58,7 +58,7 @@ BaseBrush defaultDottedLineBrush() {
 Mesh* createMeshFromPoints(Group& parent, const std::vector<Vec2>& points, const BaseBrush& brush) {
     if (points.empty()) return nullptr;
     MeshData data;
-    for (size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
         const Matrix placing = Matrix::placing(points[i], stampAngle(points, i, brush), {brush.size, brush.size});
         for (const int index : kStampIndices) data.indices.push_back(static_cast<int>(data.vertices.size()) + index);
         for (const Vec2 uv : kStampUvs) {

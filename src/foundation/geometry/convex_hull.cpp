@@ -11,7 +11,7 @@ namespace {
 Vec2 nextOnHull(const std::vector<Vec2>& points, Vec2 from) {
     Vec2 next = from;
     for (const Vec2 point : points) {
-        const double side = util::turn(from, point, next);
+        const double side = turn(from, point, next);
         if (side > 0 || (side == 0 && distance(from, point) > distance(from, next))) next = point;
     }
     return next;
@@ -33,7 +33,7 @@ std::vector<Vec2> jarvis(const std::vector<Vec2>& points) {
 
     const Vec2 firstLeftmost = std::ranges::min(different, {}, &Vec2::x);
     const auto last = std::ranges::find(hull, firstLeftmost);
-    if (last != hull.end()) std::ranges::rotate(hull, last + 1);
+    if (last != hull.end()) std::rotate(hull.begin(), last + 1, hull.end());
     return hull;
 }
 

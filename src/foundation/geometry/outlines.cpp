@@ -38,7 +38,7 @@ std::string pathFileOf(const std::string& imagePath) {
 }
 
 std::vector<PathNode> loadPath(const std::string& pathFile) {
-    const auto listOf = [&](const Json& value, size_t least) {
+    const auto listOf = [&](const Json& value, std::size_t least) {
         const auto items = json::list(value);
         require(items && items->size() >= least, "\"{}\" holds no path", pathFile);
         return *items;
@@ -61,7 +61,7 @@ std::vector<PathNode> loadPath(const std::string& pathFile) {
 
 Vec2 parseOffsetPoint(const std::string& text, const std::string& offsetFile) {
     const std::vector<std::string> numbers = string_ext::split(text, ",");
-    const auto number = [&](size_t index) {
+    const auto number = [&](std::size_t index) {
         return index < numbers.size() ? parseNumber(numbers[index]) : std::nullopt;
     };
     require(number(0) && number(1), "\"{}\" holds the point \"{}\"", offsetFile, text);
@@ -109,7 +109,7 @@ std::vector<Vec2> genOutlineByPSD(const std::string& pathFile, double scale) {
     debugLine("PathDecode: " + pathFile);
     const std::vector<PathNode> nodes = loadPath(pathFile);
     std::vector<Vec2> outline;
-    for (size_t i = 0; i < nodes.size(); ++i) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
         const PathNode& from = nodes[i];
         const PathNode& to = nodes[(i + 1) % nodes.size()];
         for (const double t : util::sharesAlong(std::floor(distance(from.anchor, from.outgoing)), kHandleStep)) {

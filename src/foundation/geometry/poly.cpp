@@ -69,7 +69,7 @@ std::vector<Poly> Poly::createOffset(const std::string& offsetFile, const Target
 TouchArea Poly::createExtraTouchArea(const Poly& poly, const Target& target, double offset) {
     TouchArea area{{poly}};
     const std::vector<Vec2> corners = simplifyLine(poly.getPolygonVertices(), kStripTolerance);
-    for (size_t i = 0; i < corners.size(); ++i) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
         const util::Segment edge{corners[i], corners[(i + 1) % corners.size()]};
         const util::Segment moved = util::offsetSegment(edge, offset);
         Poly strip({edge.from, moved.from, moved.to, edge.to}, target);
@@ -99,7 +99,7 @@ std::optional<EdgeHit> Poly::findIntersection(Vec2 p1, Vec2 p2) const {
     if (!target_) return std::nullopt;
     const Vec2 a = target_->contentToLocal(p1), b = target_->contentToLocal(p2);
     const std::vector<Vec2>& ring = polygon_.vertices();
-    for (size_t to = 0, from = ring.size() - 1; to < ring.size(); from = to++) {
+    for (std::size_t to = 0, from = ring.size() - 1; to < ring.size(); from = to++) {
         if (const auto point = util::findIntersection(a, b, ring[from], ring[to])) return EdgeHit{*point, from, to};
     }
     return std::nullopt;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/ear_clipping.h"
 #include "engine/core/error.h"
 #include "engine/core/polygons.h"
-#include "foundation/geometry/ear_clipping.h"
 #include "foundation/geometry/util.h"
 #include "foundation/log/logger.h"
 
@@ -16,37 +16,48 @@ constexpr double kCollinearTolerance = 1e-32;
 /// A triangle lower than this, in units, is no shape for a body.
 constexpr double kSliverHeight = 0.01;
 
-Vec2 before(const std::vector<Vec2>& ring, size_t index) {
+Vec2 before(const std::vector<Vec2>& ring, std::size_t index) {
     return ring[(index + ring.size() - 1) % ring.size()];
 }
 
-double turnAt(const std::vector<Vec2>& ring, size_t index) {
-    return util::turn(before(ring, index), ring[index], ring[(index + 1) % ring.size()]);
+double turnAt(const std::vector<Vec2>& ring, std::size_t index) {
+    return turn(before(ring, index), ring[index], ring[(index + 1) % ring.size()]);
 }
 
 /// The points at which the outline turns, starting with its last.
 std::vector<Vec2> corners(const std::vector<Vec2>& points) {
     std::vector<Vec2> kept;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const size_t index = (i + points.size() - 1) % points.size();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::size_t index = (i + points.size() - 1) % points.size();
         if (std::abs(turnAt(points, index)) > kCollinearTolerance) kept.push_back(points[index]);
     }
     return kept;
 }
 
 bool crossesItself(const std::vector<Vec2>& ring) {
-    for (size_t i = 0; i + 2 < ring.size(); ++i) {
+    for (std::size_t i = 0; i + 2 < ring.size(); ++i) {
         const Vec2 a = before(ring, i), b = ring[i];
-        for (size_t k = i + 1; k + 1 < ring.size(); ++k) {
+        for (std::size_t k = i + 1; k + 1 < ring.size(); ++k) {
             const Vec2 c = ring[k], d = ring[k + 1];
-            if (!util::onSameSide(a, b, c, d) && !util::onSameSide(c, d, a, b)) return true;
+            if (!onSameSide(a, b, c, d) && !onSameSide(c, d, a, b)) return true;
         }
     }
     return false;
 }
 
+/// Nothing when the ring is too tangled to cut up.
+std::optional<std::vector<std::vector<Vec2>>> trianglesOf(const std::vector<Vec2>& ring) {
+    const Triangulation cut = clipEars(ring);
+    if (!cut.isWhole) return std::nullopt;
+    std::vector<std::vector<Vec2>> triangles;
+    for (std::size_t i = 0; i < cut.corners.size(); i += 3) {
+        triangles.push_back({ring[cut.corners[i]], ring[cut.corners[i + 1]], ring[cut.corners[i + 2]]});
+    }
+    return triangles;
+}
+
 std::vector<std::vector<Vec2>> cutUp(const std::vector<Vec2>& ring) {
-    auto triangles = clipEars(ring);
+    auto triangles = trianglesOf(ring);
     require(triangles.has_value(), "Cannot triangulate polygon");
     return std::move(*triangles);
 }
@@ -54,7 +65,7 @@ std::vector<std::vector<Vec2>> cutUp(const std::vector<Vec2>& ring) {
 /// The ring's triangles that are no slivers; none when it cannot be cut up.
 std::vector<std::vector<Vec2>> solidTriangles(const std::vector<Vec2>& ring) {
     std::vector<std::vector<Vec2>> solid;
-    const auto triangles = clipEars(ring);
+    const auto triangles = trianglesOf(ring);
     if (!triangles) return solid;
     for (const std::vector<Vec2>& t : *triangles) {
         const double longestSide = std::max({distance(t[0], t[1]), distance(t[1], t[2]), distance(t[2], t[0])});
@@ -78,7 +89,7 @@ Polygon::Polygon(const std::vector<Vec2>& points) : vertices_(corners(points)) {
             fmt::format("Warning!!! Need at least 3 non collinear points to build polygon (got {})", vertices_.size()));
         return;
     }
-    const size_t leftmost = std::ranges::min_element(vertices_, {}, &Vec2::x) - vertices_.begin();
+    const std::size_t leftmost = std::ranges::min_element(vertices_, {}, &Vec2::x) - vertices_.begin();
     if (turnAt(vertices_, leftmost) < 0) std::ranges::reverse(vertices_);
 
     selfIntersecting_ = crossesItself(vertices_);
@@ -91,7 +102,7 @@ Polygon::Polygon(const std::vector<Vec2>& points) : vertices_(corners(points)) {
 
 void Polygon::measure() {
     Vec2 weighted;
-    for (size_t i = 0; i < vertices_.size(); ++i) {
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
         const Vec2 p = before(vertices_, i), q = vertices_[i];
         area_ += cross(p, q) / 2;
         weighted += (p + q) * cross(p, q);
@@ -101,7 +112,7 @@ void Polygon::measure() {
 }
 
 bool Polygon::isConvex() const {
-    for (size_t i = 0; i < vertices_.size(); ++i) {
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
         if (turnAt(vertices_, i) < 0) return vertices_.size() == 3;
     }
     return true;
@@ -132,7 +143,7 @@ void Polygon::scale(double factor, std::optional<Vec2> pivot) {
 bool Polygon::contains(Vec2 point) const {
     const auto [x, y] = point;
     bool inside = false;
-    for (size_t i = 0; i < vertices_.size(); ++i) {
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
         const Vec2 p = before(vertices_, i), q = vertices_[i];
         const bool passes = (p.y > y && q.y < y) || (p.y < y && q.y > y);
         const bool crossesOnTheRight = passes && x - p.x < (y - p.y) * (q.x - p.x) / (q.y - p.y);
@@ -144,7 +155,7 @@ bool Polygon::contains(Vec2 point) const {
 
 std::vector<double> Polygon::intersectionsWithRay(Vec2 origin, Vec2 direction) const {
     std::vector<double> hits;
-    for (size_t i = 0; i < vertices_.size(); ++i) {
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
         const Vec2 p = before(vertices_, i) - origin, q = vertices_[i] - origin;
         const double crossing = cross(direction, q - p);
         if (crossing != 0) {
@@ -182,12 +193,12 @@ std::vector<std::vector<Vec2>> Polygon::bodyTriangles() const {
 
 std::optional<Polygon> Polygon::mergedWith(const Polygon& other) const {
     const std::vector<Vec2>& theirs = other.vertices_;
-    for (size_t j = 0; j < theirs.size(); ++j) {
+    for (std::size_t j = 0; j < theirs.size(); ++j) {
         const auto joint = std::ranges::find(vertices_, theirs[j]);
         if (joint == vertices_.end() || std::ranges::count(vertices_, before(theirs, j)) == 0) continue;
 
         std::vector<Vec2> merged(vertices_.begin(), joint);
-        for (size_t k = 0; k + 1 < theirs.size(); ++k) merged.push_back(theirs[(j + k) % theirs.size()]);
+        for (std::size_t k = 0; k + 1 < theirs.size(); ++k) merged.push_back(theirs[(j + k) % theirs.size()]);
         merged.insert(merged.end(), joint + 1, vertices_.end());
         return Polygon(merged);
     }
@@ -197,8 +208,8 @@ std::optional<Polygon> Polygon::mergedWith(const Polygon& other) const {
 std::vector<Polygon> Polygon::splitConvex() const {
     if (vertices_.size() <= 3 || isConvex()) return {clone()};
     std::vector<Polygon> pieces = triangulate();
-    for (size_t base = 0; base < pieces.size(); ++base) {
-        for (size_t other = base + 1; other < pieces.size();) {
+    for (std::size_t base = 0; base < pieces.size(); ++base) {
+        for (std::size_t other = base + 1; other < pieces.size();) {
             auto merged = pieces[base].mergedWith(pieces[other]);
             if (merged && merged->isConvex()) {
                 pieces[base] = std::move(*merged);

@@ -44,7 +44,7 @@ Vec2 leftNormal(Vec2 from, Vec2 to) {
 
 std::vector<Vec2> arrayToVector(const std::vector<double>& coordinates) {
     std::vector<Vec2> points;
-    for (size_t i = 0; i + 1 < coordinates.size(); i += 2) points.push_back({coordinates[i], coordinates[i + 1]});
+    for (std::size_t i = 0; i + 1 < coordinates.size(); i += 2) points.push_back({coordinates[i], coordinates[i + 1]});
     return points;
 }
 
@@ -76,7 +76,8 @@ NearestPoint hit(Vec2 p, Vec2 a, Vec2 b) {
 
 bool isClockwise(const std::vector<Vec2>& points) {
     double sum = 0;
-    for (size_t i = 1; i < points.size(); ++i) sum += (points[i].x - points[i - 1].x) * (points[i].y + points[i - 1].y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        sum += (points[i].x - points[i - 1].x) * (points[i].y + points[i - 1].y);
     return sum > 0;
 }
 
@@ -121,7 +122,7 @@ Segment offsetSegment(Segment segment, double offset) {
 
 std::vector<Vec2> zoomPolygon(const std::vector<Vec2>& points, double offset) {
     std::vector<Vec2> moved;
-    for (size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec2 arriving = leftNormal(points[(i + points.size() - 1) % points.size()], points[i]);
         const Vec2 leaving = leftNormal(points[i], points[(i + 1) % points.size()]);
         moved.push_back(points[i] + (arriving + leaving) * (offset / (1 + dot(arriving, leaving))));
@@ -139,7 +140,7 @@ std::vector<double> sharesAlong(double length, double step) {
 
 std::vector<Vec2> linearInterpolation(const std::vector<Vec2>& points, double step) {
     std::vector<Vec2> line;
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const Vec2 from = points[i], to = points[i + 1];
         for (const double t : sharesAlong(distance(from, to), step)) line.push_back(lerp(from, to, t));
     }

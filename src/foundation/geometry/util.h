@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/geometry.h"
+#include "engine/core/polygons.h"
 
 /// Plain geometry of points, segments and outlines. The distance of two points and the point at a share of
 /// a segment are the engine's `distance` and `lerp`. "Left" and "clockwise" are meant with y pointing up.
@@ -21,19 +21,9 @@ std::vector<double> vectorToArray(const std::vector<Vec2>& points);
 /// Top left, top right, bottom right and bottom left on screen.
 std::vector<Vec2> cornersOf(const Bounds& box);
 
-/// Twice the triangle's area: positive when the way from p over q to r turns left.
-constexpr double turn(Vec2 p, Vec2 q, Vec2 r) {
-    return cross(q - p, r - p);
-}
-
 /// Positive when p lies to the left of the direction from a to b.
 constexpr double getSideValue(Vec2 p, Vec2 a, Vec2 b) {
     return turn(a, b, p);
-}
-
-/// Whether p and q lie on one side of the line through a and b. A point on the line is on either side.
-constexpr bool onSameSide(Vec2 p, Vec2 q, Vec2 a, Vec2 b) {
-    return getSideValue(p, a, b) * getSideValue(q, a, b) >= 0;
 }
 
 /// The angle between b - a and d - c, from 0 to 180 degrees. Not a number when either has no length.

@@ -1,7 +1,6 @@
 #include "menus/gallery/scene_gallery.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "car/document/saved_cars.h"
 #include "engine/display/display.h"
@@ -41,9 +40,8 @@ void SceneGallery::onCreate() {
     const SelectBkg background(view());
     background.setRoadLineVisible(true);
 
-    for (const auto saved = car::SavedCars().list(); const auto& entry : std::views::reverse(saved)) {
-        cars_.push_back(entry.name);
-    }
+    for (const auto& entry : car::SavedCars().list()) cars_.push_back(entry.name);
+    std::ranges::reverse(cars_);
     addGrid(background.getNumberPagePosition());
     addButtons();
     liftOverlayAfter(kRevealAfterMs);

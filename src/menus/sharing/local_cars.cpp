@@ -32,7 +32,7 @@ void LocalCars::fillCard(SharingCard& card, int index) {
     });
 }
 
-void LocalCars::upload(CarPreview& preview, Handle<SharingCard> card, car::SavedCarEntry& entry) {
+void LocalCars::upload(CarPreview& preview, const Handle<SharingCard>& card, car::SavedCarEntry& entry) {
     const auto onDone = [preview = Handle(preview), card, &entry](const HttpResponse&) {
         if (!preview) return;
         entry.uploaded = true;

@@ -15,7 +15,7 @@ public:
 
 private:
     void fillCard(SharingCard& card, int index) override;
-    void upload(CarPreview& preview, Handle<SharingCard> card, car::SavedCarEntry& entry);
+    void upload(CarPreview& preview, const Handle<SharingCard>& card, car::SavedCarEntry& entry);
 
     Kind kind_;
     /// Newest first.

@@ -60,7 +60,7 @@ void SharedCars::choose(SharingCard& card, sharing::SharedCarItem& item) {
     }
 }
 
-void SharedCars::download(CarPreview& preview, Handle<SharingCard> card, sharing::SharedCarItem& item) {
+void SharedCars::download(CarPreview& preview, const Handle<SharingCard>& card, sharing::SharedCarItem& item) {
     const auto onDone = [this, preview = Handle(preview), card, &item](const HttpResponse&, const FilePath&) {
         if (!preview) return;
         item.hasDownloaded = true;

@@ -15,7 +15,7 @@ private:
     void fetchPicture(SharingCard& card, const sharing::SharedCarItem& item);
     void fetchReplay(SharingCard& card, const sharing::SharedCarItem& item);
     void choose(SharingCard& card, sharing::SharedCarItem& item);
-    void download(CarPreview& preview, Handle<SharingCard> card, sharing::SharedCarItem& item);
+    void download(CarPreview& preview, const Handle<SharingCard>& card, sharing::SharedCarItem& item);
 
     sharing::SharedCarList list_;
     Vec2 downloadsPlace_;

@@ -33,7 +33,7 @@ public:
     Responder() = default;
 
     template <std::invocable<const Input&> Function>
-    Responder(Function function) {  // NOLINT(google-explicit-constructor)
+    Responder(Function function) {
         if constexpr (std::is_void_v<std::invoke_result_t<Function, const Input&>>) {
             std::function<void(const Input&)> plain = std::move(function);
             if (!plain) return;

@@ -12,6 +12,7 @@ constexpr double kWheelPitch = 220;
 ui::ButtonBar& createWheelPanel(Group& parent, const std::function<void(double)>& onSelect) {
     const std::vector<double> factors{1, 0.75, 0.5};
     std::vector<ui::ButtonBarEntry> entries;
+    entries.reserve(factors.size());
     for (const double factor : factors) {
         entries.push_back({.y = kWheelPitch * static_cast<double>(entries.size()),
                            .defaultImage = image("/scene/draw/layout/dian-1.png"),

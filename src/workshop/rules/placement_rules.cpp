@@ -20,6 +20,7 @@ constexpr double kBrushInset = 2;
 template <typename Pieces>
 std::vector<std::string> namesOf(const Pieces& pieces) {
     std::vector<std::string> names;
+    names.reserve(pieces.size());
     for (const auto& piece : pieces) names.push_back(piece->name);
     return names;
 }

@@ -22,6 +22,7 @@ protected:
     static void waitForScreen(std::string_view name);
     /// Taps a button that leads to another screen, and waits for that.
     static void press(std::string_view what, std::string_view nextScreen);
+    static bool isShown(std::string_view what) { return sim::findLeaf(what).has_value(); }
 
 private:
     std::optional<Game> game_;

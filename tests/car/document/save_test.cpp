@@ -11,6 +11,7 @@
 #include "engine/device/device.h"
 #include "engine/files/files.h"
 #include "engine/texture/png.h"
+#include "tests/car/support/car_folders.h"
 #include "tests/car/support/car_test.h"
 #include "tests/car/support/sample_build.h"
 
@@ -21,10 +22,6 @@ using testing::ElementsAre;
 
 class Saving : public CarTest {
 protected:
-    static std::size_t folderCount() {
-        return files().list({"data", BaseDir::Documents}).value_or(std::vector<FolderEntry>()).size();
-    }
-
     static std::optional<std::string> makeBody(const std::string& name) {
         TimerManager timerMgr;
         std::optional<std::string> result = "never called";

@@ -1,11 +1,9 @@
 #include "tests/content/support/assets.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/files/folders.h"
+#include "tools/disk/disk.h"
 
 namespace tolvo {
 
@@ -14,9 +12,7 @@ std::string pathOf(const std::string& asset) {
 }
 
 std::string bytesOf(const std::string& asset) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(pathOf(asset), std::ios::binary).rdbuf();
-    return bytes.str();
+    return disk::read(pathOf(asset)).value_or("");
 }
 
 nlohmann::json jsonOf(const std::string& asset) {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/error.h"
+#include "tools/disk/disk.h"
 
 namespace tolvo {
 
@@ -20,9 +20,8 @@ ScratchFolder::~ScratchFolder() {
 }
 
 std::string ScratchFolder::plant(const std::string& name, const std::string& bytes) const {
-    const fs::path file = fs::path(path_) / name;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
+    std::string file = fs::path(path_) / name;
+    disk::write(file, bytes);
     return file;
 }
 

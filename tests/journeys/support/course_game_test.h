@@ -1,10 +1,10 @@
 #pragma once
 
-#include "car/document/car_folder.h"
 #include "course_game/scene_game.h"
 #include "engine/files/files.h"
 #include "foundation/helpers/display_tree.h"
 #include "tests/app/support/game_test.h"
+#include "tests/car/support/car_folders.h"
 
 namespace tolvo::course_game {
 
@@ -15,13 +15,12 @@ protected:
 
     /// Starts the game on that road, and waits until the camera follows the car.
     void open(int level, std::string_view course = kPoliceCar) {
-        const car::CarFolder from = car::CarFolder::ofCourse(course);
-        std::string document = files().read(from.document()).value();
+        const car::CarFolder mine = car::copyCourseCar(course, "mine");
+        std::string document = files().read(mine.document()).value();
         // No course's car has an alarm light, so this one gets it in place of its driver.
         constexpr std::string_view kDriver = "pasters-character-spine-policeman";
         if (course == kPoliceCar) document.replace(document.find(kDriver), kDriver.size(), "equips-light-red-2");
-        home.plant("documents/data/mine/data.json", document);
-        home.plant("documents/data/mine/body.png", files().read(from.body()).value());
+        ASSERT_TRUE(files().write(mine.document(), document));
         start({.firstScreen = ui::scene_info::game({.courseName = "car", .levelID = level, .rolePathName = "mine"})});
         sim::waitMs(1200);
     }
@@ -29,7 +28,6 @@ protected:
     static CarGame& game() { return *Handle(dynamic_cast<SceneGame&>(*scenes().current()).game()); }
     /// Along the road.
     static double carX() { return game().playerCar().getBody().x(); }
-    static bool isShown(std::string_view what) { return sim::findLeaf(what).has_value(); }
     static bool isUp(std::string_view popup) { return findChild(scenes().current()->view(), popup) != nullptr; }
 
     static constexpr Vec2 kAhead{2000, 2300};

@@ -2,22 +2,16 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tools/disk/disk.h"
 
 namespace tolvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return bytes.str();
-}
 
 /// A copy has none of the other threads, and they may have held a lock. So it goes no further than the file
 /// operation under way, which needs nothing but the kernel.
@@ -66,7 +60,7 @@ DiskImage imageOf(const std::string& home) {
     DiskImage image;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home)) {
         const std::string name = entry.path().lexically_relative(home);
-        entry.is_directory() ? image.emplace(name + '/', "") : image.emplace(name, bytesOf(entry));
+        entry.is_directory() ? image.emplace(name + '/', "") : image.emplace(name, disk::read(entry.path()).value());
     }
     return image;
 }
@@ -79,7 +73,7 @@ void restore(const std::string& home, const DiskImage& image) {
         if (name.ends_with('/')) {
             fs::create_directory(path);
         } else {
-            std::ofstream(path, std::ios::binary) << bytes;
+            disk::write(path, bytes);
         }
     }
 }

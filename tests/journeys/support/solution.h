@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "baker/core/source.h"
+#include "tools/baker/core/source.h"
 
 // A stored way through a level, and the player that follows it on the real screen. docs/levels.md has the steps.
 namespace tolvo::play {

@@ -8,7 +8,7 @@
 #include "engine/files/files.h"
 #include "foundation/config/app.h"
 #include "foundation/config/screen_metrics.h"
-#include "foundation/storage/file_util.h"
+#include "tests/car/support/car_folders.h"
 #include "track/level/piece_names.h"
 #include "track/popups/level_popup.h"
 #include "track/scene_build.h"
@@ -74,12 +74,7 @@ Vec2 onScreen(Vec2 place) {
 }
 
 std::string plantCourseCar(std::string_view courseKey) {
-    const auto course = car::CarFolder::ofCourse(courseKey);
-    const auto copy = car::CarFolder::saved(courseKey);
-    require(file_util::makeDirP(copy.path) && files().copy(course.document(), copy.document()) &&
-                files().copy(course.body(), copy.body()),
-            "the car of \"{}\" cannot be copied", courseKey);
-    return copy.path.name;
+    return car::copyCourseCar(courseKey, courseKey).path.name;
 }
 
 std::string plantSixWheeler() {

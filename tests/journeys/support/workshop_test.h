@@ -30,7 +30,6 @@ protected:
         return car::CarFolder::saved(car::SavedCars().list().back().name);
     }
 
-    static bool shows(std::string_view what) { return sim::findLeaf(what).has_value(); }
     /// Whether a sound with this in its file's name is playing.
     static bool sounds(std::string_view file) {
         return std::ranges::any_of(audio().playingFiles(),

@@ -7,6 +7,7 @@
 #include "menus/home/scene_home.h"
 #include "menus/select/scene_level_select.h"
 #include "menus/select/scene_select.h"
+#include "tests/car/support/car_folders.h"
 
 namespace tolvo::menus {
 namespace {
@@ -48,11 +49,9 @@ bool MenusTest::staysOnScreen() {
 }
 
 void MenusTest::keepCars(const std::vector<std::string>& names) {
-    const car::CarFolder source = car::CarFolder::ofCourse("51");
     for (const std::string& name : names) {
-        const car::CarFolder folder = car::CarFolder::saved(name);
-        ASSERT_TRUE(files().makeFolders(folder.path) && files().copy(source.document(), folder.document()) &&
-                    files().copy(source.thumb(), folder.thumb()) && car::SavedCars().add(name));
+        const car::CarFolder folder = car::copyCourseCar("51", name);
+        ASSERT_TRUE(files().removeTree(folder.body()) && car::SavedCars().add(name));
     }
 }
 

@@ -21,7 +21,7 @@ protected:
     /// Waits for longer than any change of screen takes, and tells whether this one is still there, uncovered.
     static bool staysOnScreen();
 
-    /// Lists copies of a course's car, oldest first.
+    /// Lists copies of a course's car, oldest first. They lack "body.png", which level select must draw.
     static void keepCars(const std::vector<std::string>& names);
     /// Swipes to the next page, from a card, and waits for it.
     static void turnPage();

@@ -212,7 +212,6 @@ TEST_F(CompositeButtonsTest, TheKitIsDrawnUnderItsFingers) {
     sim::tap(kC);
     sim::waitMs(700);
     EXPECT_EQ(sim::findLeaf(again)->center(), (Vec2{2000, 1600}));
-    saveScreenshot("buttons");
 }
 
 }  // namespace

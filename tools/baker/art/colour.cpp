@@ -1,4 +1,4 @@
-#include "baker/art/colour.h"
+#include "tools/baker/art/colour.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,7 +22,7 @@ Colour darkened(Colour colour, double share) {
 /// Takes the name at the front of `text`.
 std::string takeName(std::string_view& text) {
     const auto end = text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_#");
-    const std::string name(text.substr(0, end));
+    std::string name(text.substr(0, end));
     text.remove_prefix(name.size());
     return name;
 }
@@ -37,7 +37,7 @@ std::string takeReference(std::string_view& text, const Place& place, const Vari
                           const Variables& colours) {
     const std::string name = takeName(text);
     place.require(variables.contains(name) || colours.contains(name) || Colour::parse(name), "unknown name ${}", name);
-    const std::string value = lookUp(lookUp(name, variables), colours);
+    std::string value = lookUp(lookUp(name, variables), colours);
     std::optional<Colour> colour = Colour::parse(value);
     if (!colour) return value;
     while (text.starts_with('.')) {

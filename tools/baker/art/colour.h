@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "baker/core/content.h"
+#include "tools/baker/core/content.h"
 
 namespace tolvo::baker {
 

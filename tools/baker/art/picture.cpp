@@ -1,4 +1,4 @@
-#include "baker/art/picture.h"
+#include "tools/baker/art/picture.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,7 +8,7 @@
 
 #include <cairo.h>
 
-#include "baker/core/job.h"
+#include "tools/baker/core/job.h"
 
 namespace tolvo::baker {
 

@@ -1,6 +1,6 @@
-#include "baker/art/shipped_picture.h"
+#include "tools/baker/art/shipped_picture.h"
 
-#include "baker/art/svg.h"
+#include "tools/baker/art/svg.h"
 
 namespace tolvo::baker {
 

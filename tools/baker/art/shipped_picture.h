@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baker/core/baker.h"
+#include "tools/baker/core/baker.h"
 
 namespace tolvo::baker {
 

@@ -1,8 +1,8 @@
-#include "baker/art/svg.h"
+#include "tools/baker/art/svg.h"
 
 #include <librsvg/rsvg.h>
 
-#include "baker/art/svg_source.h"
+#include "tools/baker/art/svg_source.h"
 
 namespace tolvo::baker {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "baker/art/colour.h"
-#include "baker/art/picture.h"
+#include "tools/baker/art/colour.h"
+#include "tools/baker/art/picture.h"
 
-using RsvgHandle = struct _RsvgHandle;
+using RsvgHandle = struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): librsvg's own name
 
 namespace tolvo::baker {
 

@@ -1,4 +1,4 @@
-#include "baker/art/svg_source.h"
+#include "tools/baker/art/svg_source.h"
 
 #include <algorithm>
 #include <filesystem>

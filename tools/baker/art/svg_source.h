@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baker/art/colour.h"
+#include "tools/baker/art/colour.h"
 
 namespace tolvo::baker {
 

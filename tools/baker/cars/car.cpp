@@ -1,8 +1,8 @@
-#include "baker/cars/car.h"
+#include "tools/baker/cars/car.h"
 
 #include <algorithm>
 
-#include "baker/pieces/brick_shape.h"
+#include "tools/baker/pieces/brick_shape.h"
 
 namespace tolvo::baker {
 namespace {

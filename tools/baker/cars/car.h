@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baker/pieces/piece_art.h"
+#include "tools/baker/pieces/piece_art.h"
 
 namespace tolvo::baker {
 

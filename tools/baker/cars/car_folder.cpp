@@ -1,4 +1,4 @@
-#include "baker/cars/car_folder.h"
+#include "tools/baker/cars/car_folder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,17 +19,11 @@ constexpr double kThumbnailDensity = 0.5;
 constexpr double kBodyDensity = 0.3;
 constexpr double kBodyMargin = 20;
 
-Bounds mapped(const Bounds& box, const Bounds& from, const Bounds& to) {
-    const Matrix map{.a = to.width() / from.width(), .d = to.height() / from.height()};
-    return Bounds::around(to.center() + map.apply(box.center() - from.center()),
-                          {box.width() * map.a, box.height() * map.d});
-}
-
 Size writeThumbnail(Job& job, const std::string& path, const Car& car) {
     const Size listed = fitted(car.bounds().size(), kThumbnailRoom).size();
     // Drawn at twice the size, so that no light leaks between neighbouring bricks.
     Picture large(listed * (2 * kThumbnailDensity));
-    for (const Placed& placed : car.pieces) placed.art.draw(large, mapped(placed.box, car.bounds(), large.bounds()));
+    for (const Placed& placed : car.pieces) placed.art.draw(large, large.bounds().at(car.bounds().shareOf(placed.box)));
     const Picture picture = large.resized(listed * kThumbnailDensity);
     writePng(job, path, picture, listed);
     return picture.size();
@@ -52,9 +46,9 @@ Size writeBody(Job& job, const std::string& path, const Car& car) {
         if (!isOnBody(placed) || placed.piece.isEquipment()) continue;
         const Line& line = placed.piece.line;
         if (placed.piece.isComponent()) {
-            Svg(job, line.word(2), line.options).draw(large, mapped(placed.box, body, target), kComponentFrame);
+            Svg(job, line.word(2), line.options).draw(large, target.at(body.shareOf(placed.box)), kComponentFrame);
         } else {
-            placed.art.draw(large, mapped(placed.box, body, target));
+            placed.art.draw(large, target.at(body.shareOf(placed.box)));
         }
     }
     writePng(job, path, large.resized(large.size() * 0.5));

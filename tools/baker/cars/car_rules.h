@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baker/cars/car.h"
+#include "tools/baker/cars/car.h"
 
 namespace tolvo::baker {
 

@@ -1,4 +1,4 @@
-#include "baker/core/baker.h"
+#include "tools/baker/core/baker.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,7 +29,7 @@ std::vector<std::string> Baker::list(const std::string& subfolder, std::string_v
     std::error_code missing;
     for (const auto& entry : fs::directory_iterator(folder() + "/" + subfolder, missing)) {
         const std::string name = entry.path().filename();
-        if (name.ends_with(ending)) paths.push_back(subfolder + "/" + name);
+        if (name.ends_with(ending)) paths.push_back(fmt::format("{}/{}", subfolder, name));
     }
     std::ranges::sort(paths);
     return paths;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "baker/core/job.h"
+#include "tools/baker/core/job.h"
 
 namespace tolvo::baker {
 

@@ -1,4 +1,6 @@
-#include "baker/core/content.h"
+#include "tools/baker/core/content.h"
+
+#include "tools/disk/disk.h"
 
 namespace tolvo::baker {
 namespace {
@@ -20,11 +22,11 @@ bool Content::exists(const std::string& path) {
 }
 
 Fingerprint Content::fingerprint(const std::string& path) const {
-    return fingerprintOrAbsence(readFile(folder_ + "/" + path));
+    return fingerprintOrAbsence(disk::read(folder_ + "/" + path));
 }
 
 std::optional<std::string> Content::readAndRemember(const std::string& path) {
-    auto bytes = readFile(folder_ + "/" + path);
+    auto bytes = disk::read(folder_ + "/" + path);
     inputs_.emplace(path, fingerprintOrAbsence(bytes));
     return bytes;
 }

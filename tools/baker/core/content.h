@@ -1,11 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "baker/core/files.h"
-#include "baker/core/source.h"
+#include "tools/baker/core/fingerprint.h"
+#include "tools/baker/core/source.h"
 
 namespace tolvo::baker {
 

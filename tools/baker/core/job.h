@@ -2,8 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "baker/core/content.h"
-#include "baker/core/ledger.h"
+#include "tools/baker/core/content.h"
+#include "tools/baker/core/ledger.h"
 
 namespace tolvo::baker {
 

@@ -1,10 +1,11 @@
-#include "baker/core/ledger.h"
+#include "tools/baker/core/ledger.h"
 
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
+#include "tools/disk/disk.h"
 
 namespace tolvo {
 
@@ -45,14 +46,14 @@ void removeUnclaimed(const fs::path& assets, const std::map<std::string, std::st
 
 Ledger loadLedger(const std::string& buildFolder, const std::string& family) {
     try {
-        return nlohmann::json::parse(readFile(ledgerPath(buildFolder, family)).value_or("")).get<Ledger>();
+        return nlohmann::json::parse(disk::read(ledgerPath(buildFolder, family)).value_or("")).get<Ledger>();
     } catch (const nlohmann::json::exception&) {
         return {};
     }
 }
 
 void saveLedger(const std::string& buildFolder, const std::string& family, const Ledger& ledger) {
-    writeFile(ledgerPath(buildFolder, family), nlohmann::json(ledger).dump());
+    disk::replace(ledgerPath(buildFolder, family), nlohmann::json(ledger).dump());
 }
 
 void finishAssets(const std::string& buildFolder, const std::vector<std::string>& families) {
@@ -69,7 +70,7 @@ void finishAssets(const std::string& buildFolder, const std::vector<std::string>
         }
     }
     const fs::path assets = fs::path(buildFolder) / "assets";
-    writeFile(assets / kImageTable, table.dump());
+    disk::replace(assets / kImageTable, table.dump());
     removeUnclaimed(assets, makers);
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "baker/core/files.h"
 #include "engine/core/geometry.h"
+#include "tools/baker/core/fingerprint.h"
 
 namespace tolvo::baker {
 

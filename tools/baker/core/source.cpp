@@ -1,4 +1,4 @@
-#include "baker/core/source.h"
+#include "tools/baker/core/source.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "baker/documents/level_documents.h"
+#include "tools/baker/documents/level_documents.h"
 
 #include <span>
 
-#include "baker/documents/property_list_writer.h"
+#include "tools/baker/documents/property_list_writer.h"
 
 namespace tolvo::baker {
 namespace {

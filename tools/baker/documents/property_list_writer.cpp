@@ -1,4 +1,4 @@
-#include "baker/documents/property_list_writer.h"
+#include "tools/baker/documents/property_list_writer.h"
 
 #include "engine/core/error.h"
 

@@ -1,12 +1,12 @@
-#include "baker/figures/cutout.h"
+#include "tools/baker/figures/cutout.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include <pugixml.hpp>
 
-#include "baker/art/svg.h"
-#include "baker/art/svg_source.h"
+#include "tools/baker/art/svg.h"
+#include "tools/baker/art/svg_source.h"
 
 namespace tolvo::baker {
 namespace {
@@ -18,13 +18,6 @@ struct Group {
     std::string id;
     bool isHidden = false;
 };
-
-/// Where `box` lands when `from` is stretched over `to`.
-Bounds mapped(const Bounds& box, const Bounds& from, const Bounds& to) {
-    const auto x = [&](double at) { return std::lerp(to.xMin, to.xMax, (at - from.xMin) / from.width()); };
-    const auto y = [&](double at) { return std::lerp(to.yMin, to.yMax, (at - from.yMin) / from.height()); };
-    return {x(box.xMin), y(box.yMin), x(box.xMax), y(box.yMax)};
-}
 
 Bounds viewBoxOf(const Place& place, pugi::xml_node root) {
     std::istringstream numbers(root.attribute("viewBox").value());
@@ -82,10 +75,10 @@ Cutout cutOut(Content& content, const std::string& file, std::optional<Size> siz
     const double margin = std::ceil(kReach * std::max(pixels.width, pixels.height));
     const Bounds whole{margin, margin, margin + pixels.width, margin + pixels.height};
     const Bounds reach = whole.grown(margin);
-    widen(document.document_element(), mapped(reach, whole, viewBox), reach.size());
+    widen(document.document_element(), viewBox.at(whole.shareOf(reach)), reach.size());
     const Svg svg = toSvg(content, file, document);
 
-    Cutout cutout{.centre = viewBox.center(),
+    Cutout cutout{.center = viewBox.center(),
                   .scale = {units.width / viewBox.width(), units.height / viewBox.height()}};
     const auto rearmost = std::ranges::find(groups, false, &Group::isHidden);
     place.require(rearmost != groups.end(), "the drawing shows nothing");
@@ -95,7 +88,7 @@ Cutout cutOut(Content& content, const std::string& file, std::optional<Size> siz
         const Bounds ink = &group == &*rearmost ? whole : sheet.inkBounds();
         place.require(!ink.isNone(), "the part '{}' is empty", group.id);
         cutout.parts.push_back(
-            {group.id, group.isHidden, sheet.cropped(ink), mapped(ink, whole, Bounds::around({}, units))});
+            {group.id, group.isHidden, sheet.cropped(ink), Bounds::around({}, units).at(whole.shareOf(ink))});
     }
     return cutout;
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "baker/art/picture.h"
+#include "tools/baker/art/picture.h"
 
 namespace tolvo::baker {
 
@@ -17,11 +17,11 @@ struct Part {
 /// A drawing cut into its parts.
 struct Cutout {
     std::vector<Part> parts;  ///< back to front
-    Vec2 centre;              ///< of the viewBox
+    Vec2 center;              ///< of the viewBox
     Vec2 scale;               ///< the figure's units for each unit of the viewBox
 
     Vec2 toUnits(Vec2 step) const { return {step.x * scale.x, step.y * scale.y}; }
-    Vec2 place(Vec2 point) const { return toUnits(point - centre); }
+    Vec2 place(Vec2 point) const { return toUnits(point - center); }
     const Part* find(const std::string& name) const;
 };
 

@@ -1,4 +1,4 @@
-#include "baker/figures/motion.h"
+#include "tools/baker/figures/motion.h"
 
 #include <algorithm>
 

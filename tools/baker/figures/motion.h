@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "baker/core/content.h"
+#include "tools/baker/core/content.h"
 
 namespace tolvo::baker {
 
@@ -40,7 +40,7 @@ struct Animation {
     std::multimap<double, std::string> events;
 };
 
-/// A file of content/skeletons: how a drawing in parts is jointed, and how it moves. See docs/stickers.md.
+/// A file of content/skeletons: how a drawing in parts is jointed, and how it moves. See docs/moving_figures.md.
 struct Motion {
     std::string drawing;
     std::vector<Bone> bones;  ///< parents first

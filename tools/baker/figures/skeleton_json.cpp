@@ -1,4 +1,4 @@
-#include "baker/figures/skeleton_json.h"
+#include "tools/baker/figures/skeleton_json.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "baker/figures/cutout.h"
-#include "baker/figures/motion.h"
+#include "tools/baker/figures/cutout.h"
+#include "tools/baker/figures/motion.h"
 
 namespace tolvo::baker {
 

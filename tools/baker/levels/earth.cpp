@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <span>
 
-#include "baker/levels/level_plan.h"
+#include "tools/baker/levels/level_plan.h"
 
 namespace tolvo::baker {
 namespace {

@@ -1,4 +1,4 @@
-#include "baker/levels/level_plan.h"
+#include "tools/baker/levels/level_plan.h"
 
 #include <algorithm>
 

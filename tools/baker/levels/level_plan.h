@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baker/levels/piece_shelf.h"
+#include "tools/baker/levels/piece_shelf.h"
 #include "track/level/level_file.h"
 
 // A level as its source describes it, before the earth is filled in. Boxes are in the level file's coordinates: the

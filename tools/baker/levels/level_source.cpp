@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "baker/levels/level_plan.h"
-#include "baker/track/block_shape.h"
+#include "tools/baker/levels/level_plan.h"
+#include "tools/baker/track/block_shape.h"
 #include "track/level/build_rules.h"
 #include "track/level/piece_names.h"
 

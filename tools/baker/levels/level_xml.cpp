@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "baker/levels/level_plan.h"
+#include "tools/baker/levels/level_plan.h"
 
 namespace tolvo::baker {
 namespace {

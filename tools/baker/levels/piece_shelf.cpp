@@ -1,8 +1,8 @@
-#include "baker/levels/piece_shelf.h"
+#include "tools/baker/levels/piece_shelf.h"
 
 #include <algorithm>
 
-#include "baker/track/block_shape.h"
+#include "tools/baker/track/block_shape.h"
 #include "track/level/piece_names.h"
 
 namespace tolvo::baker {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baker/track/catalogue.h"
+#include "tools/baker/track/catalogue.h"
 
 namespace tolvo::baker {
 

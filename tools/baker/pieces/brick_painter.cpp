@@ -1,4 +1,4 @@
-#include "baker/pieces/brick_painter.h"
+#include "tools/baker/pieces/brick_painter.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include <cairo.h>
 
-#include "baker/art/colour.h"
-#include "baker/pieces/brick_shape.h"
+#include "tools/baker/art/colour.h"
+#include "tools/baker/pieces/brick_shape.h"
 
 namespace tolvo::baker {
 

@@ -1,4 +1,4 @@
-#include "baker/pieces/brick_shape.h"
+#include "tools/baker/pieces/brick_shape.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "baker/core/source.h"
+#include "tools/baker/core/source.h"
 
 namespace tolvo::baker {
 

@@ -1,4 +1,4 @@
-#include "baker/pieces/piece.h"
+#include "tools/baker/pieces/piece.h"
 
 #include <algorithm>
 #include <filesystem>

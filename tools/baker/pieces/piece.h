@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "baker/core/content.h"
+#include "tools/baker/core/content.h"
 
 namespace tolvo::baker {
 

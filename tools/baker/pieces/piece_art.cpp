@@ -1,6 +1,6 @@
-#include "baker/pieces/piece_art.h"
+#include "tools/baker/pieces/piece_art.h"
 
-#include "baker/pieces/brick_painter.h"
+#include "tools/baker/pieces/brick_painter.h"
 
 namespace tolvo::baker {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "baker/art/svg.h"
-#include "baker/pieces/piece.h"
+#include "tools/baker/art/svg.h"
+#include "tools/baker/pieces/piece.h"
 
 namespace tolvo::baker {
 

@@ -1,7 +1,8 @@
 #include <filesystem>
 
-#include "baker/art/picture.h"
-#include "baker/programs/program.h"
+#include "tools/baker/art/picture.h"
+#include "tools/baker/programs/program.h"
+#include "tools/disk/disk.h"
 
 namespace tolvo::baker {
 namespace {
@@ -49,7 +50,7 @@ void makeSheet(const Arguments& arguments) {
         const Vec2 center{(column + 0.5) * cell.width, (row + 0.5) * cell.height};
         drawCell(sheet, Bounds::around(center, cell), Picture::load(files[index]), captionOf(files[index], byFolder));
     }
-    writeFile(arguments[0], sheet.encodePng());
+    disk::replace(arguments[0], sheet.encodePng());
 }
 
 }  // namespace

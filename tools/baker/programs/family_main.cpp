@@ -1,5 +1,6 @@
-#include "baker/core/baker.h"
-#include "baker/programs/program.h"
+#include "tools/baker/core/baker.h"
+#include "tools/baker/programs/program.h"
+#include "tools/disk/disk.h"
 
 namespace tolvo::baker {
 namespace {
@@ -10,7 +11,7 @@ void bakeFamily(const Arguments& arguments) {
     Baker baker({.family = family,
                  .contentFolder = arguments[1],
                  .buildFolder = arguments[2],
-                 .code = fingerprintOf(readFile("/proc/self/exe").value())});
+                 .code = fingerprintOf(disk::read("/proc/self/exe").value())});
     addJobs(baker);
     const Baker::Report report = baker.run();
     for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);

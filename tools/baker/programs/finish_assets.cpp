@@ -1,5 +1,5 @@
-#include "baker/core/ledger.h"
-#include "baker/programs/program.h"
+#include "tools/baker/core/ledger.h"
+#include "tools/baker/programs/program.h"
 
 int main(int argc, char** argv) {
     using namespace tolvo::baker;

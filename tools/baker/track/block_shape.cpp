@@ -1,4 +1,4 @@
-#include "baker/track/block_shape.h"
+#include "tools/baker/track/block_shape.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "baker/track/profile.h"
 #include "level_doc/format/node_info.h"
+#include "tools/baker/track/profile.h"
 
 namespace tolvo::baker {
 

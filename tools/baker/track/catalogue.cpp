@@ -1,4 +1,4 @@
-#include "baker/track/catalogue.h"
+#include "tools/baker/track/catalogue.h"
 
 namespace tolvo::baker {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "baker/art/picture.h"
 #include "level_doc/format/node_info.h"
+#include "tools/baker/art/picture.h"
 
 namespace tolvo::baker {
 

@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "baker/track/block_shape.h"
-#include "baker/track/catalogue.h"
+#include "tools/baker/track/block_shape.h"
+#include "tools/baker/track/catalogue.h"
 
 namespace tolvo::baker {
 namespace {

@@ -1,6 +1,6 @@
-#include "baker/art/svg.h"
-#include "baker/track/block_shape.h"
-#include "baker/track/catalogue.h"
+#include "tools/baker/art/svg.h"
+#include "tools/baker/track/block_shape.h"
+#include "tools/baker/track/catalogue.h"
 
 namespace tolvo::baker {
 namespace {

@@ -1,4 +1,4 @@
-#include "baker/track/profile.h"
+#include "tools/baker/track/profile.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baker/core/source.h"
+#include "tools/baker/core/source.h"
 
 namespace tolvo::baker {
 

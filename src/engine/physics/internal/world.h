@@ -79,7 +79,8 @@ private:
 /// The Body or Joint that a Box2D object stands for; null for the ground.
 template <typename T, typename Native>
 T* ownerOf(Native& native) {
-    return reinterpret_cast<T*>(native.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
+    return reinterpret_cast<T*>(native.GetUserData().pointer);
 }
 
 }  // namespace tolvo::physics_internal

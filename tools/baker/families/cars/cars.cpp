@@ -1,6 +1,6 @@
-#include "baker/cars/car_folder.h"
-#include "baker/cars/car_rules.h"
-#include "baker/core/baker.h"
+#include "tools/baker/cars/car_folder.h"
+#include "tools/baker/cars/car_rules.h"
+#include "tools/baker/core/baker.h"
 
 namespace tolvo::baker {
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "baker/art/svg.h"
-#include "baker/core/baker.h"
+#include "tools/baker/art/svg.h"
+#include "tools/baker/core/baker.h"
 
 namespace tolvo::baker {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "baker/core/baker.h"
-#include "baker/levels/level_plan.h"
+#include "tools/baker/core/baker.h"
+#include "tools/baker/levels/level_plan.h"
 
 namespace tolvo::baker {
 namespace {

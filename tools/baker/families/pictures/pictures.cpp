@@ -1,4 +1,4 @@
-#include "baker/art/shipped_picture.h"
+#include "tools/baker/art/shipped_picture.h"
 
 namespace tolvo::baker {
 

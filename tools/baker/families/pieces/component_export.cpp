@@ -1,8 +1,8 @@
-#include "baker/families/pieces/component_export.h"
+#include "tools/baker/families/pieces/component_export.h"
 
 #include <nlohmann/json.hpp>
 
-#include "baker/pieces/piece_art.h"
+#include "tools/baker/pieces/piece_art.h"
 
 namespace tolvo::baker {
 namespace {

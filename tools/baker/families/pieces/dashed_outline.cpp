@@ -1,4 +1,4 @@
-#include "baker/families/pieces/dashed_outline.h"
+#include "tools/baker/families/pieces/dashed_outline.h"
 
 #include <array>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baker/art/picture.h"
+#include "tools/baker/art/picture.h"
 
 namespace tolvo::baker {
 

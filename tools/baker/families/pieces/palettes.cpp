@@ -1,11 +1,11 @@
-#include "baker/families/pieces/palettes.h"
+#include "tools/baker/families/pieces/palettes.h"
 
 #include <algorithm>
 #include <numeric>
 
 #include <nlohmann/json.hpp>
 
-#include "baker/pieces/piece_art.h"
+#include "tools/baker/pieces/piece_art.h"
 
 namespace tolvo::baker {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "baker/core/baker.h"
-#include "baker/pieces/piece.h"
+#include "tools/baker/core/baker.h"
+#include "tools/baker/pieces/piece.h"
 
 namespace tolvo::baker {
 

@@ -1,8 +1,8 @@
-#include "baker/families/pieces/component_export.h"
-#include "baker/families/pieces/dashed_outline.h"
-#include "baker/families/pieces/palettes.h"
-#include "baker/pieces/brick_shape.h"
-#include "baker/pieces/piece_art.h"
+#include "tools/baker/families/pieces/component_export.h"
+#include "tools/baker/families/pieces/dashed_outline.h"
+#include "tools/baker/families/pieces/palettes.h"
+#include "tools/baker/pieces/brick_shape.h"
+#include "tools/baker/pieces/piece_art.h"
 
 namespace tolvo::baker {
 namespace {

@@ -1,7 +1,7 @@
-#include "baker/families/roads/flipbooks.h"
+#include "tools/baker/families/roads/flipbooks.h"
 
-#include "baker/art/svg.h"
-#include "baker/documents/level_documents.h"
+#include "tools/baker/art/svg.h"
+#include "tools/baker/documents/level_documents.h"
 
 namespace tolvo::baker {
 namespace {

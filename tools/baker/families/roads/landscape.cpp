@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "baker/families/roads/road_document.h"
+#include "tools/baker/families/roads/road_document.h"
 
 namespace tolvo::baker {
 namespace {

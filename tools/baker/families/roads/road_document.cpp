@@ -1,4 +1,4 @@
-#include "baker/families/roads/road_document.h"
+#include "tools/baker/families/roads/road_document.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ SpriteInfo& RoadDocument::addMark(const Place& place, double x) {
 }
 
 std::string RoadDocument::addPath(std::vector<CurveInfo> curves) {
-    const std::string name = fmt::format("{}-path{}", name_, paths_.size() + 1);
+    std::string name = fmt::format("{}-path{}", name_, paths_.size() + 1);
     paths_.push_back({.uniqueName = name, .isPath = true, .curves = std::move(curves)});
     return name;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "baker/levels/level_plan.h"
+#include "tools/baker/levels/level_plan.h"
 
 namespace tolvo::baker {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "baker/families/roads/flipbooks.h"
-#include "baker/families/roads/road_document.h"
 #include "course_game/road_format.h"
+#include "tools/baker/families/roads/flipbooks.h"
+#include "tools/baker/families/roads/road_document.h"
 #include "track/level/piece_names.h"
 
 namespace tolvo::baker {

@@ -1,10 +1,10 @@
 // Bakes the course game's roads: content/roads/07_pond.txt into levels/road/level7.level, and start.txt into
 // levelstart.level.
 
-#include "baker/core/baker.h"
-#include "baker/documents/level_documents.h"
-#include "baker/families/roads/flipbooks.h"
-#include "baker/families/roads/road_document.h"
+#include "tools/baker/core/baker.h"
+#include "tools/baker/documents/level_documents.h"
+#include "tools/baker/families/roads/flipbooks.h"
+#include "tools/baker/families/roads/road_document.h"
 
 namespace tolvo::baker {
 namespace {

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "baker/core/baker.h"
-#include "baker/figures/skeleton_json.h"
+#include "tools/baker/core/baker.h"
+#include "tools/baker/figures/skeleton_json.h"
 
 namespace tolvo::baker {
 namespace {

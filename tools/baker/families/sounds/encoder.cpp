@@ -1,4 +1,4 @@
-#include "baker/families/sounds/encoder.h"
+#include "tools/baker/families/sounds/encoder.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "baker/families/sounds/mixdown.h"
+#include "tools/baker/families/sounds/mixdown.h"
 
 namespace tolvo::baker {
 

@@ -1,4 +1,4 @@
-#include "baker/families/sounds/mixdown.h"
+#include "tools/baker/families/sounds/mixdown.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,7 @@ namespace {
 constexpr double kHighestPeak = 0.6;
 constexpr std::size_t kLoudnessWindow = kSampleRate / 10;
 constexpr std::size_t kClosingFade = kSampleRate / 50;
-constexpr std::size_t kRoomTail = 3 * kSampleRate;
+constexpr std::size_t kRoomTail = std::size_t{3} * kSampleRate;
 
 /// Echoes that come back `length` samples later.
 class DelayLine {

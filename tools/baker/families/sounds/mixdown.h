@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "baker/families/sounds/score.h"
-#include "baker/families/sounds/synth.h"
+#include "tools/baker/families/sounds/score.h"
+#include "tools/baker/families/sounds/synth.h"
 
 namespace tolvo::baker {
 

@@ -1,4 +1,4 @@
-#include "baker/families/sounds/notation.h"
+#include "tools/baker/families/sounds/notation.h"
 
 #include <algorithm>
 #include <array>

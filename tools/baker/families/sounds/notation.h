@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "baker/core/source.h"
-#include "baker/families/sounds/score.h"
+#include "tools/baker/core/source.h"
+#include "tools/baker/families/sounds/score.h"
 
 namespace tolvo::baker {
 

@@ -1,4 +1,4 @@
-#include "baker/families/sounds/score.h"
+#include "tools/baker/families/sounds/score.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "baker/families/sounds/score_reader.h"
+#include "tools/baker/families/sounds/score_reader.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "baker/families/sounds/synth.h"
-#include "baker/families/sounds/tune.h"
+#include "tools/baker/families/sounds/synth.h"
+#include "tools/baker/families/sounds/tune.h"
 
 namespace tolvo::baker {
 namespace {

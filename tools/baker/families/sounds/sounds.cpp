@@ -1,6 +1,6 @@
-#include "baker/core/baker.h"
-#include "baker/families/sounds/encoder.h"
-#include "baker/families/sounds/score_reader.h"
+#include "tools/baker/core/baker.h"
+#include "tools/baker/families/sounds/encoder.h"
+#include "tools/baker/families/sounds/score_reader.h"
 
 namespace tolvo::baker {
 namespace {

@@ -1,4 +1,4 @@
-#include "baker/families/sounds/synth.h"
+#include "tools/baker/families/sounds/synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "baker/families/sounds/score.h"
+#include "tools/baker/families/sounds/score.h"
 
 namespace tolvo::baker {
 

@@ -1,10 +1,10 @@
-#include "baker/families/sounds/tune.h"
+#include "tools/baker/families/sounds/tune.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "baker/families/sounds/synth.h"
+#include "tools/baker/families/sounds/synth.h"
 
 namespace tolvo::baker {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "baker/families/sounds/notation.h"
+#include "tools/baker/families/sounds/notation.h"
 
 namespace tolvo::baker {
 

@@ -1,8 +1,8 @@
 #include <set>
 
-#include "baker/core/baker.h"
-#include "baker/documents/level_documents.h"
-#include "baker/track/catalogue.h"
+#include "tools/baker/core/baker.h"
+#include "tools/baker/documents/level_documents.h"
+#include "tools/baker/track/catalogue.h"
 
 namespace tolvo::baker {
 namespace {

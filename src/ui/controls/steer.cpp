@@ -1,4 +1,4 @@
-#include "ui/components/steer.h"
+#include "ui/controls/steer.h"
 
 #include "foundation/helpers/numbers.h"
 #include "foundation/helpers/points.h"

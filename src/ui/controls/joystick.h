@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/components/control.h"
+#include "ui/controls/control.h"
 
 namespace tolvo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/components/slider.h"
+#include "ui/controls/slider.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/time/tweens.h"
-#include "ui/components/control.h"
+#include "ui/controls/control.h"
 #include "ui/views/scroll_motion.h"
 
 namespace tolvo::ui {

@@ -1,4 +1,4 @@
-#include "ui/components/control.h"
+#include "ui/controls/control.h"
 
 #include "engine/display/group.h"
 #include "engine/input/touches.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/time/tweens.h"
-#include "ui/components/control.h"
+#include "ui/controls/control.h"
 
 namespace tolvo::ui {
 

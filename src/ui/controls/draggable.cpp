@@ -1,4 +1,4 @@
-#include "ui/components/draggable.h"
+#include "ui/controls/draggable.h"
 
 namespace tolvo::ui {
 

@@ -1,14 +1,14 @@
 #include "engine/display/display.h"
 #include "engine/time/clock.h"
 #include "tests/ui/buttons/button_rig.h"
-#include "ui/components/draggable.h"
 #include "ui/components/endless_moving.h"
-#include "ui/components/joystick.h"
-#include "ui/components/slider.h"
-#include "ui/components/steer.h"
 #include "ui/components/tab_control.h"
 #include "ui/components/tap.h"
 #include "ui/components/tap_books.h"
+#include "ui/controls/draggable.h"
+#include "ui/controls/joystick.h"
+#include "ui/controls/slider.h"
+#include "ui/controls/steer.h"
 #include "ui/views/scroll_view.h"
 
 namespace tolvo::ui {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/components/control.h"
 #include "ui/components/press_component.h"
+#include "ui/controls/control.h"
 
 namespace tolvo::ui {
 

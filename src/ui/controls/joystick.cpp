@@ -1,4 +1,4 @@
-#include "ui/components/joystick.h"
+#include "ui/controls/joystick.h"
 
 #include "foundation/helpers/numbers.h"
 #include "foundation/helpers/points.h"

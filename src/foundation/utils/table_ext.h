@@ -12,7 +12,7 @@
 namespace tolvo::table_ext {
 
 template <typename T, typename Value>
-std::optional<size_t> indexOf(const std::vector<T>& list, const Value& value) {
+std::optional<std::size_t> indexOf(const std::vector<T>& list, const Value& value) {
     const auto found = std::find(list.begin(), list.end(), value);
     if (found == list.end()) return std::nullopt;
     return found - list.begin();
@@ -34,23 +34,23 @@ void removeElements(std::vector<T>& list, std::vector<T> values) {
 
 /// Replaces every element that equals `old`, and gives their number.
 template <typename T>
-size_t replace(std::vector<T>& list, T old, T replacement) {
-    const size_t count = std::ranges::count(list, old);
+std::size_t replace(std::vector<T>& list, T old, T replacement) {
+    const std::size_t count = std::ranges::count(list, old);
     std::ranges::replace(list, old, replacement);
     return count;
 }
 
 /// `count` elements from `start` on, going round from the last to the first.
 template <typename T>
-std::vector<T> wraprange(const std::vector<T>& list, size_t start, size_t count) {
+std::vector<T> wraprange(const std::vector<T>& list, std::size_t start, std::size_t count) {
     std::vector<T> range;
-    for (size_t i = 0; i < count && !list.empty(); ++i) range.push_back(list[(start + i) % list.size()]);
+    for (std::size_t i = 0; i < count && !list.empty(); ++i) range.push_back(list[(start + i) % list.size()]);
     return range;
 }
 
 /// Takes the first `count` elements out of the list, or all that it has.
 template <typename T>
-std::vector<T> pop(std::vector<T>& list, size_t count) {
+std::vector<T> pop(std::vector<T>& list, std::size_t count) {
     const auto end = list.begin() + std::min(count, list.size());
     std::vector<T> taken(std::make_move_iterator(list.begin()), std::make_move_iterator(end));
     list.erase(list.begin(), end);
