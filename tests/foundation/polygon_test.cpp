@@ -92,5 +92,20 @@ TEST(Polygon, ABodyGetsNoSliversAndTheBoxOfATangledOutline) {
     EXPECT_TRUE(Polygon({{0, 0}, {1, 1}}).bodyTriangles().empty());
 }
 
+TEST(Polygon, MergedPiecesCoverTheSameAreaWithinTheirLimitOfCorners) {
+    Points wheel;
+    for (int degrees = 0; degrees < 360; degrees += 15) wheel.push_back(rotated({100, 0}, degrees));
+    for (const Polygon& whole : {Polygon(wheel), Polygon(kComb)}) {
+        const std::vector<Polygon> pieces = mergeConvex(whole.triangulate(), 8);
+        EXPECT_LE(pieces.size(), whole.triangulate().size() * 2 / 3);
+        double area = 0;
+        for (const Polygon& piece : pieces) {
+            EXPECT_LE(piece.vertices().size(), 8U);
+            area += piece.area();
+        }
+        EXPECT_NEAR(area, whole.area(), 1e-6);
+    }
+}
+
 }  // namespace
 }  // namespace tolvo

@@ -16,6 +16,8 @@ namespace {
 /// The world drops a polygon that is much thinner than this, in units, and its share of the mass with it.
 constexpr double kLeastThickness = 0.25;
 constexpr double kBrickCoarseness = 8;
+/// Of one shape of the world.
+constexpr std::size_t kMostCorners = 8;
 
 double densityFor(double mass, double area) {
     return mass / area * kUnitsPerMetre * kUnitsPerMetre;
@@ -39,6 +41,17 @@ void addPolygon(Shapes& shapes, std::vector<Vec2> corners, const Matrix& toBody,
     shapes.emplace_back(material).shape = PolygonCollider{std::move(corners)};
 }
 
+/// The solver's work grows faster than a body's count of shapes, so the triangles are joined where they can be.
+ConvexPieces convexPiecesOf(const std::string& picture) {
+    std::vector<Polygon> triangles;
+    for (const auto& corners : Polygon(genOutlineByImage(picture, kBrickCoarseness)).bodyTriangles()) {
+        triangles.emplace_back(corners);
+    }
+    ConvexPieces pieces;
+    for (const Polygon& piece : mergeConvex(std::move(triangles), kMostCorners)) pieces.push_back(piece.vertices());
+    return pieces;
+}
+
 }  // namespace
 
 FixtureTemplates FixtureTemplates::withBodyFriction(double friction) {
@@ -53,8 +66,8 @@ Fixture asSensor(Fixture fixture) {
     return fixture;
 }
 
-void addTriangles(Shapes& shapes, const Triangles& triangles, const Matrix& toBody, const Fixture& material) {
-    for (const std::vector<Vec2>& triangle : triangles) addPolygon(shapes, triangle, toBody, material);
+void addPieces(Shapes& shapes, const ConvexPieces& pieces, const Matrix& toBody, const Fixture& material) {
+    for (const std::vector<Vec2>& piece : pieces) addPolygon(shapes, piece, toBody, material);
 }
 
 void addBox(Shapes& shapes, const Bounds& box, const Matrix& toBody, const Fixture& material) {
@@ -84,14 +97,11 @@ Shapes circleOfMass(double radius, const Fixture& material, double mass) {
     return {circle};
 }
 
-const Triangles& BrickOutlines::of(const std::string& brickName) {
+const ConvexPieces& BrickOutlines::of(const std::string& brickName) {
     const std::string inBaseColor = config::withColor(brickName, config::kBaseColor);
     const std::string picture = config::getBlockPath(config::hasPicture(inBaseColor) ? inBaseColor : brickName);
     auto known = byPicture_.find(picture);
-    if (known == byPicture_.end()) {
-        known =
-            byPicture_.emplace(picture, Polygon(genOutlineByImage(picture, kBrickCoarseness)).bodyTriangles()).first;
-    }
+    if (known == byPicture_.end()) known = byPicture_.emplace(picture, convexPiecesOf(picture)).first;
     return known->second;
 }
 

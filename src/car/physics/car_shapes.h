@@ -9,7 +9,7 @@
 namespace tolvo::car {
 
 using Shapes = std::vector<Fixture>;
-using Triangles = std::vector<std::vector<Vec2>>;
+using ConvexPieces = std::vector<std::vector<Vec2>>;
 
 /// What a car's three kinds of part are made of. Their densities follow from the masses that they are given.
 struct FixtureTemplates {
@@ -24,7 +24,7 @@ struct FixtureTemplates {
 Fixture asSensor(Fixture fixture);
 
 /// Each appends copies of `material`, with outlines mapped by `toBody`.
-void addTriangles(Shapes& shapes, const Triangles& triangles, const Matrix& toBody, const Fixture& material);
+void addPieces(Shapes& shapes, const ConvexPieces& pieces, const Matrix& toBody, const Fixture& material);
 void addBox(Shapes& shapes, const Bounds& box, const Matrix& toBody, const Fixture& material);
 
 /// The polygons at one density, at which together they weigh `mass`. Those too thin to simulate are dropped first.
@@ -36,10 +36,10 @@ Shapes circleOfMass(double radius, const Fixture& material, double mass);
 class BrickOutlines {
 public:
     /// In the pixels of the brick's picture, around its centre.
-    const Triangles& of(const std::string& brickName);
+    const ConvexPieces& of(const std::string& brickName);
 
 private:
-    std::map<std::string, Triangles> byPicture_;
+    std::map<std::string, ConvexPieces> byPicture_;
 };
 
 }  // namespace tolvo::car

@@ -47,7 +47,7 @@ Shapes shapesOfPieces(const std::vector<PlacedPiece>& pieces, const Fixture& mat
         const bool isTraced = config::checkPolygonalBlock(piece.name) && config::hasPicture(piece.name);
         Log().debug((isTraced ? "A=" : "B=") + piece.name);
         if (isTraced) {
-            addTriangles(shapes, outlines.of(piece.name), piece.toBody, material);
+            addPieces(shapes, outlines.of(piece.name), piece.toBody, material);
             ++traced;
         } else if (!config::isComponent(piece.name)) {
             addBox(shapes, Bounds::around(piece.box.center(), piece.box.size() * kBoxShare), piece.toBody, material);

@@ -207,11 +207,14 @@ std::optional<Polygon> Polygon::mergedWith(const Polygon& other) const {
 
 std::vector<Polygon> Polygon::splitConvex() const {
     if (vertices_.size() <= 3 || isConvex()) return {clone()};
-    std::vector<Polygon> pieces = triangulate();
+    return mergeConvex(triangulate(), vertices_.size());
+}
+
+std::vector<Polygon> mergeConvex(std::vector<Polygon> pieces, std::size_t mostVertices) {
     for (std::size_t base = 0; base < pieces.size(); ++base) {
         for (std::size_t other = base + 1; other < pieces.size();) {
             auto merged = pieces[base].mergedWith(pieces[other]);
-            if (merged && merged->isConvex()) {
+            if (merged && merged->isConvex() && merged->vertices().size() <= mostVertices) {
                 pieces[base] = std::move(*merged);
                 pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(other));
             } else {

@@ -80,4 +80,7 @@ private:
     Vec2 centroid_;
 };
 
+/// Joins neighbouring pieces wherever the result is convex and has no more than `mostVertices`.
+std::vector<Polygon> mergeConvex(std::vector<Polygon> pieces, std::size_t mostVertices);
+
 }  // namespace tolvo
