@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -7,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -21,7 +21,7 @@ namespace tolvo::bench {
 namespace {
 
 struct Chapter {
-    std::string_view name;
+    const char* name;
     void (*measure)();
 };
 
@@ -59,23 +59,42 @@ bool run(const Chapter& chapter) {
     return false;
 }
 
-bool runChapters(std::vector<std::string_view> names) {
-    if (names.empty()) std::ranges::transform(kChapters, std::back_inserter(names), &Chapter::name);
-    printHeader();
+/// The chapters print their own rows, each beside its target; this says what they ran on, and which of them failed.
+class TableReporter : public benchmark::BenchmarkReporter {
+public:
     bool areAllMeasured = true;
-    for (const std::string_view name : names) {
-        const auto* chapter = std::ranges::find(kChapters, name, &Chapter::name);
-        if (chapter != std::end(kChapters) && run(*chapter)) continue;
-        printLine(fmt::format("\"{}\" could not be measured", name));
-        areAllMeasured = false;
+
+    bool ReportContext(const Context& context) override {
+        PrintBasicContext(&GetErrorStream(), context);
+        printHeader();
+        return true;
     }
-    return areAllMeasured;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred) continue;
+            printLine(fmt::format("\"{}\" {}", run.run_name.function_name, run.error_message));
+            areAllMeasured = false;
+        }
+    }
+};
+
+bool runChapters() {
+    for (const Chapter& chapter : kChapters) {
+        benchmark::RegisterBenchmark(chapter.name, [&chapter](benchmark::State& state) {
+            while (state.KeepRunning()) {
+                if (!run(chapter)) state.SkipWithError("could not be measured");
+            }
+        })->Iterations(1);
+    }
+    TableReporter reporter;
+    return benchmark::RunSpecifiedBenchmarks(&reporter) > 0 && reporter.areAllMeasured;
 }
 
 }  // namespace
 }  // namespace tolvo::bench
 
-/// tolvo-bench [chapter]...: prints each figure beside its target. A missed target is no failure of the program.
+/// Prints each figure beside its target. A missed target is no failure of the program.
 int main(int argc, char** argv) {
     using namespace tolvo::bench;
     // The targets are for Mesa's software renderer, and for a window that no desktop has shrunk.
@@ -83,7 +102,8 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (!arguments.empty() && arguments.front() == kSplashArgument) showSplash();
-    return runChapters(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (argc > 1 && std::string_view(argv[1]) == kSplashArgument) showSplash();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    return runChapters() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

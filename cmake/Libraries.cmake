@@ -18,6 +18,7 @@ pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
 # Tools and tests only.
+find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
