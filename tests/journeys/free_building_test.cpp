@@ -133,6 +133,26 @@ TEST_F(FreeBuilding, TheSliderSizesTheSelectionUntilSomethingElseIsTouched) {
     EXPECT_LT(distance(beneath->position(), {500, 500}), 20) << "a hidden slider is in no finger's way";
 }
 
+TEST_F(FreeBuilding, AWheelOrStickerLetGoAsItLeavesItsCardIsNotKept) {
+    openNewCar();
+    buildSmallCar();
+    const std::size_t recorded = steps().size();
+    for (const Tab tab : {Tab::Wheels, Tab::Gear}) {
+        if (tab == Tab::Gear) stepOn();
+        chooseTab(tab);
+        const Vec2 card = sim::findLeaf(cardNames().front())->center();
+        sim::down(card);
+        sim::slide(card, card - Vec2{0, 100}, 2);
+        sim::moveTo(card - Vec2{0, 101});
+        ASSERT_EQ(bench().tempGroup->numChildren(), 1) << "the piece has come out over its card";
+        sim::up(card - Vec2{0, 101});
+        sim::waitMs(400);
+        EXPECT_EQ(bench().tempGroup->numChildren(), 0);
+        EXPECT_EQ(bench().pieces().size(), 3U);
+    }
+    EXPECT_EQ(steps().size(), recorded);
+}
+
 TEST_F(FreeBuilding, TheSixteenthWheelReplacesTheFifteenth) {
     openNewCar();
     chooseTab(Tab::Wheels);
