@@ -34,10 +34,24 @@ TEST_P(Level, IsWonByItsSolutionAndNotWithoutItsPieces) {
     std::vector<play::Run> runs;
     for (const std::string& car : {plantCourseCar(kSmallCar), plantSixWheeler(), plantCourseCar(kTallCar)}) {
         const play::Run& run = runs.emplace_back(runWith(car, solutionOf(GetParam())));
-        EXPECT_TRUE(run.isWon() && run.seconds() >= 8 && run.seconds() <= 25) << car << " " << run;
+        EXPECT_TRUE(run.isWon() && run.stars >= 3 && run.seconds() >= 8 && run.seconds() <= 25) << car << " " << run;
     }
     saveOverview(GetParam());
     saveOverview(GetParam(), runs);
+
+    // A child sets off whenever it likes: nothing moving in the level may need the car at one moment.
+    for (const int lateMs : {700, 1900}) {
+        Solution late = solutionOf(GetParam());
+        const auto firstMove =
+            std::ranges::find_if(late, [](const baker::Line& line) { return line.keyword() != "place"; });
+        const Solution wait = parseSolution(fmt::format("wait {}", lateMs));
+        late.insert(firstMove, wait.begin(), wait.end());
+        const play::Run run = runWith(plantCourseCar(kSmallCar), late);
+        EXPECT_TRUE(run.isWon()) << "set off " << lateMs << " ms late, " << run;
+    }
+
+    const play::Run backedOff = runWith(plantCourseCar(kSmallCar), parseSolution("reverse -1000000"));
+    EXPECT_EQ(backedOff.end, play::Run::End::Failed) << "backed off the start, " << backedOff;
 
     if (level().doNotNeedToBuild()) return;
     const play::Run unbuilt = runWith(plantCourseCar(kSmallCar), {});
