@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/config/app.h"
+#include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/image.h"
 #include "foundation/graphics/mod_color.h"
 #include "foundation/storage/data_manager.h"
@@ -45,8 +46,10 @@ void SceneSelect::onCreate() {
 
 void SceneSelect::addDots(Vec2 position) {
     const std::string images = ui::PSDLoader::getImagePath("select");
-    auto& dots = view().add<ui::DotPager>(
-        ui::DotStyle{.spacing = kDotSpacing, .dot = images + "square1.png", .currentDot = images + "square2.png"});
+    auto& dots = view().add<ui::DotPager>(ui::DotStyle{.spacing = kDotSpacing,
+                                                       .maxWidth = screen().AW - kDotSpacing,
+                                                       .dot = images + "square1.png",
+                                                       .currentDot = images + "square2.png"});
     dots.setPosition(position);
     dots.selectPage.listen(*scrollView_, [this](int page) {
         const int pages = std::abs(page - scrollView_->getCurrentPageNo());

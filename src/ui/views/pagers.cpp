@@ -1,5 +1,7 @@
 #include "ui/views/pagers.h"
 
+#include <algorithm>
+
 #include "engine/display/display.h"
 #include "foundation/graphics/image.h"
 #include "foundation/helpers/display_tree.h"
@@ -10,10 +12,12 @@ namespace tolvo::ui {
 
 void DotPager::render(int current, int total) {
     clear();
+    const double spacing =
+        style_.maxWidth > 0 && total > 0 ? std::min(style_.spacing, style_.maxWidth / total) : style_.spacing;
     for (int page = 1; page <= total; ++page) {
         Picture& dot = Image().newImageRect(*this, page == current ? style_.currentDot : style_.dot);
         dot.name = fmt::format("page {}", page);
-        dot.setX((page - (total + 1) / 2.0) * style_.spacing);
+        dot.setX((page - (total + 1) / 2.0) * spacing);
         component::add<QUORButton>(
             dot, {.overScale = 1, .onRelease = [this, page](const TouchEvent&) { selectPage.emit(page); }});
     }

@@ -12,6 +12,8 @@ namespace tolvo::ui {
 
 struct DotStyle {
     double spacing = 80;
+    /// The widest the row may be, in units; many pages bring the dots closer. 0: no limit.
+    double maxWidth = 0;
     std::string dot = image("/scene/select/ui6-heidian-2.png");
     std::string currentDot = image("/scene/select/ui6-heidian-1.png");
 };

@@ -201,6 +201,17 @@ TEST_F(PagedGridTest, DotsStandAboutTheirOriginAndTellWhichWasTapped) {
     EXPECT_EQ(sim::findLeaf("ui6-heidian-1.png")->center().x, 1080);
 }
 
+TEST_F(PagedGridTest, ManyDotsComeCloserToStayWithinTheirWidth) {
+    for (const auto& [pages, spacing] : {std::pair{4, 140.0}, std::pair{15, 900.0 / 15}}) {
+        auto& dots = stage().add<DotPager>(DotStyle{.spacing = 140, .maxWidth = 900});
+        dots.setPosition({1000, 1600});
+        dots.render(1, pages);
+        EXPECT_NEAR(sim::findLeaf("ui6-heidian-1.png")->center().x, 1000 - (pages - 1) / 2.0 * spacing, 1e-9);
+        dots.removeSelf();
+        sim::waitMs(0);
+    }
+}
+
 TEST_F(PagedGridTest, TheReadyMadeGridsShowTheirPageNumbers) {
     const auto makeCell = [](Group& group, auto&, auto&) { display::newRect(group, {}, {100, 100}); };
     PageSlider& slider = newPageSlider(stage(), {.itemCount = 25, .makeCell = makeCell, .pageNo = 2});
