@@ -27,7 +27,11 @@ void LDPathNode::restart() {
 }
 
 void LDPathNode::setStartAtEndPoint(bool startsAtEnd) {
-    if (startsAtEnd && !settings_.startsAtEnd) std::ranges::reverse(points_);
+    if (startsAtEnd && !settings_.startsAtEnd && !points_.empty()) {
+        const bool hasSetOut = currentPoint_ > 0 || elapsed_ > 0 || pathPosition_ != points_.front();
+        std::ranges::reverse(points_);
+        if (!hasSetOut) pathPosition_ = points_.front();
+    }
     settings_.startsAtEnd = startsAtEnd;
 }
 
