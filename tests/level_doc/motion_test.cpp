@@ -34,6 +34,10 @@ TEST_F(Paths, EachKindOfEnd) {
     EXPECT_THAT(xsOf(along(way, {.speed = 0}, {100, 0}), 4), ElementsAre(120, 140, 140, 140));
     EXPECT_THAT(xsOf(along(way, {.isRelative = true, .speed = 0}), 2), ElementsAre(10, 30));
     EXPECT_THAT(xsOf(along(way, {.speed = 0, .startsAtEnd = true}), 3), ElementsAre(20, 10, 10));
+    EXPECT_THAT(xsOf(along(way, {.isRelative = true, .speed = 0, .startsAtEnd = true}), 3), ElementsAre(-20, -30, -30));
+    LDSprite& turned = along(way, {.isRelative = true, .speed = 0});
+    turned.ldPathNode()->setStartAtEndPoint(true);
+    EXPECT_THAT(xsOf(turned, 3), ElementsAre(-20, -30, -30));
     EXPECT_THAT(xsOf(along(way, {.isCyclic = true, .restartsAtOtherEnd = true, .speed = 0}), 5),
                 ElementsAre(20, 40, 40, 20, 40));
     const LDSprite& shuttle = along(way, {.flipX = true, .isCyclic = true, .speed = 0});

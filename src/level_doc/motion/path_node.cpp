@@ -15,8 +15,9 @@ constexpr double kArrivalDistance = 0.001;
 
 LDPathNode::LDPathNode(LDSprite& sprite, std::vector<Vec2> points, PathInfo settings)
     : sprite_(sprite), points_(std::move(points)), settings_(std::move(settings)) {
-    if (!points_.empty()) pathPosition_ = points_.front();
+    // The sprite stands where its travel begins, so a path that starts at its far end begins there.
     if (settings_.startsAtEnd) std::ranges::reverse(points_);
+    if (!points_.empty()) pathPosition_ = points_.front();
     gameClock().enterFrame.listen(*this, [this] { step(); });
 }
 
@@ -26,7 +27,11 @@ void LDPathNode::restart() {
 }
 
 void LDPathNode::setStartAtEndPoint(bool startsAtEnd) {
-    if (startsAtEnd && !settings_.startsAtEnd) std::ranges::reverse(points_);
+    if (startsAtEnd && !settings_.startsAtEnd && !points_.empty()) {
+        const bool hasSetOut = currentPoint_ > 0 || elapsed_ > 0 || pathPosition_ != points_.front();
+        std::ranges::reverse(points_);
+        if (!hasSetOut) pathPosition_ = points_.front();
+    }
     settings_.startsAtEnd = startsAtEnd;
 }
 

@@ -26,7 +26,8 @@ public:
 
     /// Seconds for the whole path.
     void setSpeed(double seconds) { settings_.speed = seconds; }
-    /// Switching it on reverses the points; switching it off leaves them as they are.
+    /// Switching it on reverses the points, and a path that has not set out then begins at its new first point.
+    /// Switching it off leaves them as they are.
     void setStartAtEndPoint(bool startsAtEnd);
     /// False puts the sprite on the first point. True leaves it where it is.
     void setMoveUsingDelta(bool isRelative);
