@@ -3,6 +3,7 @@
 #include "engine/files/files.h"
 #include "engine/render/graphics.h"
 #include "engine/screens/scene_manager.h"
+#include "engine/time/clock.h"
 #include "tests/app/support/game_test.h"
 
 namespace tolvo::app {
@@ -29,6 +30,14 @@ TEST_F(StartUpTest, TheSplashComesOnTimeAndTakesEveryTouch) {
     touches().touch.listen(stage(), [](const TouchEvent&) { return ADD_FAILURE(), true; });
     sim::tap({0, 1000});
 
+    // Home lets it go 100 ms after it is made, at 250 ms; it lingers for a second and fades out over 300 ms.
+    const auto waitUntilMs = [](double ms) { sim::waitMs(ms - gameClock().now()); };
+    waitUntilMs(1250);
+    EXPECT_EQ(sim::findLeaf("logo.png").value().alpha, 1);
+    waitUntilMs(1400);
+    EXPECT_NEAR(sim::findLeaf("logo.png").value().alpha, 0.5, 0.06);
+    waitUntilMs(1560);
+    EXPECT_FALSE(sim::findLeaf("logo.png"));
     waitForScreen(ui::scene_info::kHome);
     EXPECT_TRUE(sim::findLeaf("start"));
 }
