@@ -59,7 +59,9 @@ TEST_F(ExecutablesTest, TheSimulatorFailsOnAWrongOptionOrAnUnhandledError) {
 }
 
 TEST_F(ExecutablesTest, WithoutOpenGLTheGameSaysSoInOneLine) {
-    EXPECT_EQ(run("SDL_VIDEODRIVER=dummy XDG_DATA_HOME=$PWD XDG_CACHE_HOME=$PWD", "tolvo"), 1);
+    // With a display at hand, the message would wait in a box for someone to close it.
+    EXPECT_EQ(
+        run("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy XDG_DATA_HOME=$PWD XDG_CACHE_HOME=$PWD", "tolvo"), 1);
     EXPECT_THAT(linesOf("log"), testing::ElementsAre(testing::HasSubstr("OpenGL")));
 }
 
