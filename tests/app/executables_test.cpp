@@ -6,7 +6,9 @@
 
 #include "engine/core/error.h"
 #include "engine/files/json.h"
+#include "engine/texture/png.h"
 #include "tests/engine/support/scratch_folder.h"
+#include "tools/disk/disk.h"
 
 namespace tolvo {
 namespace {
@@ -52,14 +54,44 @@ TEST_F(ExecutablesTest, TheSimulatorAnswersEachCommandAndRepeatsARunFromItsSeed)
     EXPECT_TRUE(linesOf("a b.png") == picture);
 }
 
+TEST_F(ExecutablesTest, TheSimulatorsWindowShowsTheDesktopsScreenOrIsTheDevicesScreen) {
+    const struct {
+        const char* device;
+        int width;
+        int height;
+        Json visible;
+    } cases[] = {
+        {"desktop", 800, 600, {-798, 0, 2846, 2732}},
+        {"phone", 500, 1000, {0, -682, 2048, 3414}},
+        {"tablet", 600, 800, {-0.5, 0, 2048.5, 2732}},
+    };
+    for (const auto& [device, width, height, visible] : cases) {
+        const std::string options = fmt::format("--device {} --size {}x{}", device, width, height);
+        ASSERT_EQ(run("", "tolvo-sim --headless --home home " + options, "tree\nshot a.png\n"), 0) << options;
+        EXPECT_EQ(Json::parse(linesOf("output").at(0))["visible"], visible) << options;
+        const std::optional<Bitmap> shot = decodePng(disk::read(folder.path() + "/a.png").value_or(""));
+        ASSERT_TRUE(shot) << options;
+        EXPECT_EQ(std::pair(shot->width, shot->height), std::pair(width, height)) << options;
+    }
+}
+
 TEST_F(ExecutablesTest, TheSimulatorFailsOnAWrongOptionOrAnUnhandledError) {
     for (const char* arguments : {"--device watch", "--size 10", "--seed", "--param pageNo=1", "--screen nowhere"}) {
         EXPECT_GT(run("", fmt::format("tolvo-sim --headless --home home {}", arguments)), 0) << arguments;
     }
+
+    // The screen is entered and its game is not found: the run goes on to the end of its input all the same.
+    EXPECT_EQ(run("", "tolvo-sim --headless --home home --screen app.ui.scene_game --param courseName=none", "stats\n"),
+              1);
+    const std::vector<std::string> answers = linesOf("output");
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(Json::parse(answers[0])["errors"], 1);
 }
 
 TEST_F(ExecutablesTest, WithoutOpenGLTheGameSaysSoInOneLine) {
-    EXPECT_EQ(run("SDL_VIDEODRIVER=dummy XDG_DATA_HOME=$PWD XDG_CACHE_HOME=$PWD", "tolvo"), 1);
+    // With a display at hand, the message would wait in a box for someone to close it.
+    EXPECT_EQ(
+        run("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy XDG_DATA_HOME=$PWD XDG_CACHE_HOME=$PWD", "tolvo"), 1);
     EXPECT_THAT(linesOf("log"), testing::ElementsAre(testing::HasSubstr("OpenGL")));
 }
 

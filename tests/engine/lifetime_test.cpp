@@ -2,6 +2,7 @@
 
 #include "engine/core/event_loop.h"
 #include "engine/display/display.h"
+#include "engine/http/http.h"
 #include "engine/time/clock.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
@@ -25,6 +26,10 @@ TEST_F(LifetimeTest, AnObjectOrItsParentMayBeRemovedInsideAnyOfItsCallbacks) {
         [](DisplayObject& object, const Callback& act) { gameClock().enterFrame.listen(object, act); },
         [](DisplayObject& object, const Callback& act) { tweens().to(object, {.x = 9, .onStart = act}); },
         [](DisplayObject& object, const Callback& act) { tweens().to(object, {.time = 1, .onComplete = act}); },
+        // A request to no address is refused, and answered in the next frame.
+        [](DisplayObject& object, const Callback& act) {
+            http().request(object, {}, [act](const HttpResponse&) { act(); });
+        },
     };
     const EngineCounts before = engine().counts();
     for (const bool removesParent : {false, true}) {

@@ -81,11 +81,18 @@ TEST_F(TimeTest, ATweenEndsQuietlyWhenCancelledOrWithItsOwner) {
     tweens().to(object, {.time = 100, .x = 100, .onComplete = count});
     tweens().to(object, {.time = 100, .y = 100, .iterations = kForever});
     tweens().to(other, {.time = 100, .x = 100, .onComplete = count}, owner->lifetime());
+    const Transition byHandle = tweens().to(other, {.time = 100, .y = 100, .onComplete = count});
+    Group& doomed = display::newGroup(stage());
+    tweens().to(doomed, {.time = 100, .x = 100, .onComplete = count}, stage().lifetime());
     sim::waitMs(50);
     tweens().cancel(object);
     owner.reset();
+    byHandle.cancel();
+    doomed.removeSelf();
     sim::waitMs(100);
-    EXPECT_NEAR(distance(object.position(), {50, 50}) + distance(other.position(), {50, 0}), 0, 1e-6);
+    EXPECT_NEAR(distance(object.position(), {50, 50}) + distance(other.position(), {50, 50}), 0, 1e-6);
+    EXPECT_FALSE(byHandle.isActive());
+    EXPECT_EQ(tweens().activeCount(), 0);
     EXPECT_EQ(calls, 0);
 }
 

@@ -1,8 +1,11 @@
 #include "engine/input/touches.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/display/display.h"
+#include "engine/loop/window_events.h"
+#include "engine/render/graphics.h"
 #include "tests/engine/support/engine_test.h"
 
 namespace tolvo {
@@ -116,6 +119,40 @@ TEST_F(TouchesTest, ATapIsAnEventOfItsOwnAndADragIsNone) {
     sim::waitMs(1000);
     sim::tap(kSpot);
     EXPECT_THAT(taps, testing::ElementsAre(1, 2, 1));
+}
+
+TEST_F(TouchesTest, TheWindowsMouseIsOneFingerThatLosingFocusOrMinimisingEnds) {
+    graphics().screenshot();  // Opens the window, and with it SDL's queue of events.
+    pumpWindowEvents();
+    const auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); };
+    const auto button = [](Uint32 type, Uint32 mouse) {
+        SDL_Event event{.button = {.type = type, .which = mouse, .button = SDL_BUTTON_LEFT, .x = 300, .y = 200}};
+        return event;
+    };
+    const auto window = [](SDL_WindowEventID what) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+        return event;
+    };
+    const auto pumped = [&](std::initializer_list<SDL_Event> events) {
+        for (const SDL_Event& event : events) push(event);
+        const bool isOpen = pumpWindowEvents();
+        sim::runFrames(1);
+        return isOpen;
+    };
+
+    EXPECT_TRUE(pumped({button(SDL_MOUSEBUTTONDOWN, 0), button(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID)}));
+    EXPECT_EQ(last.position, graphics().windowToCanvas({300, 200}));
+    pumped({window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    EXPECT_EQ(std::exchange(log, ""), "global:b global:c ") << "a finger's mirror is no mouse";
+
+    pumped({button(SDL_MOUSEBUTTONDOWN, 0), window(SDL_WINDOWEVENT_MINIMIZED)});
+    EXPECT_TRUE(engine().isSuspended());
+    pumped({window(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_FALSE(engine().isSuspended());
+    EXPECT_EQ(log, "global:b global:c ");
+
+    SDL_Event quit{.quit = {.type = SDL_QUIT}};
+    EXPECT_FALSE(pumped({quit}));
 }
 
 }  // namespace
