@@ -64,7 +64,8 @@ TEST_F(StartUpTest, PhonesAndAndroidClipTheScreensToTheSafeArea) {
         SCOPED_TRACE(profile);
         options.device = deviceProfile(profile).value();
         launch();
-        const Insets lateInsets{100, 300, 0, 300};
+        // A notch on one side only: the frame must still stand on the safe area, not on the canvas's centre.
+        const Insets lateInsets{100, 300, 0, 60};
         device().setInsets(lateInsets);
         sim::waitMs(200);
 
@@ -74,7 +75,7 @@ TEST_F(StartUpTest, PhonesAndAndroidClipTheScreensToTheSafeArea) {
         const auto* frame = dynamic_cast<Container*>(scenes().sceneStage().parent());
         ASSERT_EQ(frame != nullptr, isFramed);
         if (frame) {
-            EXPECT_EQ(frame->contentBounds(), Bounds::around(screen().center(), screen().size()));
+            EXPECT_EQ(frame->contentBounds(), SCREEN_BOUNDS());
         }
     }
 }

@@ -25,6 +25,9 @@ struct ScreenMetrics {
     static ScreenMetrics of(const DeviceInfo& device);
 
     Vec2 center() const { return {CX, CY}; }
+    /// Where a layer that covers the safe area stands: the canvas's centre, unless a notch on one side only
+    /// moves the safe area off it.
+    Vec2 safeCenter() const { return {(L + R) / 2, (T + B) / 2}; }
     Size size() const { return {RW, RH}; }
 };
 

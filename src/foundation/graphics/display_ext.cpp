@@ -39,7 +39,7 @@ int getZIndex(const DisplayObject& object) {
 }
 
 void centerOnSceen(DisplayObject& object) {
-    object.translate(screen().center());
+    object.translate(screen().safeCenter());
 }
 
 Rect& addFullScreenBackground(Group& parent, const std::string& imagePath) {
@@ -49,13 +49,13 @@ Rect& addFullScreenBackground(Group& parent, const std::string& imagePath) {
 }
 
 Rect& addFullScreenColorBackground(Group& parent, Color color) {
-    Rect& rect = newRect(parent, screen().center(), screen().size());
+    Rect& rect = newRect(parent, screen().safeCenter(), screen().size());
     rect.fillColor = color;
     return rect;
 }
 
 Rect& newScreenTouchArea(Group& parent) {
-    return newTouchArea(parent, screen().center(), screen().size());
+    return newTouchArea(parent, screen().safeCenter(), screen().size());
 }
 
 Rect& newTouchArea(Group& parent, Vec2 center, Size size) {

@@ -57,23 +57,32 @@ void Splash::destroy(Callback onDone) {
 
 void Splash::frameScreens() {
     stage().background = kBlack;
-    defaultBackground_ = display::newRect(stage(), screen().center(), screen().size());
+    defaultBackground_ = display::newRect(stage(), {}, screen().size());
     globalContainer_ = display::newContainer(stage(), screen().size());
-    globalContainer_->setPosition(screen().center());
     globalContainer_->insert(scenes().sceneStage());
-    scenes().sceneStage().translate(-screen().center());
+    placeFrame();
+}
+
+// The frame stands on the safe area itself. Centred on the canvas, as it would be with even side
+// insets, a notch on one side only would cut into the other edge of what the screens lay out.
+void Splash::placeFrame() {
+    const Vec2 centre = screen().safeCenter();
+    defaultBackground_->setPosition(centre);
+    globalContainer_->setPosition(centre);
+    scenes().sceneStage().setPosition(-centre);
 }
 
 void Splash::measureAgain() {
     ScreenService::get().measure();
     globalContainer_->setSize(screen().size());
     defaultBackground_->setSize(screen().size());
+    placeFrame();
 }
 
 void Splash::showLogo() {
     logo_ = display::newGroup(stage());
     logo_->name = "logo";
-    logo_->setPosition(screen().center());
+    logo_->setPosition(screen().safeCenter());
     logo_->touch.listen(*logo_, TOUCH_BLOCKER);
     display::newRect(*logo_, {}, screen().size());
     display::newImageRect(*logo_, {image("/logo/logo.png")}, kLogoSize);

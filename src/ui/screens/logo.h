@@ -22,6 +22,7 @@ public:
 
 private:
     void frameScreens();
+    void placeFrame();
     void measureAgain();
     void showLogo();
 
