@@ -32,7 +32,8 @@ NumberPager::NumberPager(double fontSize, std::string separator)
 
 void NumberPager::render(int current, int total) const {
     debugLine(fmt::format("current:{}", current));
-    text_->setText(fmt::format("{}{}{}", current, separator_, total));
+    // An empty grid has no page to count: "1 / 0" would only puzzle.
+    text_->setText(total > 0 ? fmt::format("{}{}{}", current, separator_, total) : "");
 }
 
 }  // namespace tolvo::ui

@@ -223,6 +223,8 @@ TEST_F(PagedGridTest, TheReadyMadeGridsShowTheirPageNumbers) {
     plain.attachCellRender([](auto&, Group& parent) -> auto& { return display::newGroup(parent); });
     plain.render();
     EXPECT_TRUE(sim::findLeaf("1/2"));
+    plain.adjustCellNum(0);
+    EXPECT_FALSE(sim::findLeaf("1/0"));
 }
 
 }  // namespace
