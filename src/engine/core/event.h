@@ -76,7 +76,10 @@ public:
     Result emit(Args... args) {
         bool handled = false;
         if (const auto list = snapshot()) {
-            for (const auto& slot : *list) {
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                // An event with many listeners, such as the frame's, finds them scattered over the heap.
+                if (i + kFetchAhead < list->size()) __builtin_prefetch((*list)[i + kFetchAhead].get());
+                const auto& slot = (*list)[i];
                 if (!slot->owner.isAlive()) continue;
                 const Listener& listener = static_cast<const Entry&>(*slot).listener;
                 if constexpr (std::is_void_v<Result>) {
@@ -90,6 +93,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFetchAhead = 4;
+
     struct Entry : Slot {
         Listener listener;
     };

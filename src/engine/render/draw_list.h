@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -87,14 +88,9 @@ public:
     }
 
     /// The corners count from the first vertex since `begin`.
-    void addTriangle(std::size_t a, std::size_t b, std::size_t c) {
-        for (const std::size_t corner : {a, b, c}) indices.push_back(static_cast<std::uint32_t>(firstVertex_ + corner));
-    }
+    void addTriangle(std::size_t a, std::size_t b, std::size_t c) { addIndices({a, b, c}); }
 
-    void addQuad(std::size_t a, std::size_t b, std::size_t c, std::size_t d) {
-        addTriangle(a, b, c);
-        addTriangle(a, c, d);
-    }
+    void addQuad(std::size_t a, std::size_t b, std::size_t c, std::size_t d) { addIndices({a, b, c, a, c, d}); }
 
     std::vector<DrawCall> calls;
     /// A call with an effect indexes `effectVertices`, any other `vertices`.
@@ -105,6 +101,14 @@ public:
 
 private:
     bool joinLast(const DrawCall& call, const Bounds& box);
+
+    /// In one step rather than one at a time: a quad of every picture comes here.
+    void addIndices(std::initializer_list<std::size_t> corners) {
+        const std::size_t end = indices.size();
+        indices.resize(end + corners.size());
+        std::uint32_t* index = indices.data() + end;
+        for (const std::size_t corner : corners) *index++ = static_cast<std::uint32_t>(firstVertex_ + corner);
+    }
 
     Bounds viewport_;
     EffectInputs inputs_{};
