@@ -206,22 +206,27 @@ void Painter::pushMask(const TextureView& view, const Matrix& placement) {
     ++state_.maskCount;
 }
 
-Painter::Source Painter::resolve(const Paint& paint, const Bounds& box) {
-    if (!paint.texture) return {};
+double Painter::scaleOf(const Paint& paint, const Bounds& box) const {
     const Size stretch = stretchOf(state_.toPixels);
     const Size texels = texelsOf(paint);
-    const double scale = std::max(std::abs(stretch.width * box.width() / texels.width),
-                                  std::abs(stretch.height * box.height() / texels.height));
-    const TextureView& view = paint.texture->view(textures_, scale);
+    return std::max(std::abs(stretch.width * box.width() / texels.width),
+                    std::abs(stretch.height * box.height() / texels.height));
+}
+
+Painter::Source Painter::resolve(const Paint& paint, const Bounds& box) {
+    if (!paint.texture) return {};
+    const TextureView& view = paint.texture->view(textures_, scaleOf(paint, box));
     return {&view, paint.region == kWhole ? view.region : regionOfFrame(view, paint.region)};
 }
 
 std::optional<Painter::Source> Painter::resolveFill(const Shape& shape, const Bounds& box, const Bounds& pixels) {
     if (shape.fillColor.a <= 0 || box.width() == 0 || box.height() == 0) return std::nullopt;
-    // A picture within a screen of the view is unpacked already, so that scrolling finds it ready.
-    if (!isInView(pixels.grown(state_.scissor.width()))) return std::nullopt;
-    const Source source = resolve(shape.fill, box);
-    return isInView(pixels.grown(1)) ? std::optional(source) : std::nullopt;
+    if (isInView(pixels.grown(1))) return resolve(shape.fill, box);
+    // A picture within a screen of the view is made ready beside the frames, so that scrolling finds it so.
+    if (shape.fill.texture && isInView(pixels.grown(state_.scissor.width()))) {
+        shape.fill.texture->prepare(textures_, scaleOf(shape.fill, box));
+    }
+    return std::nullopt;
 }
 
 DrawCall Painter::plainCall() const {

@@ -67,6 +67,8 @@ private:
     bool isInView(const Bounds& pixels) const;
     void pushMask(const TextureView& view, const Matrix& placement);
 
+    /// How many pixels a texel of the paint takes, at most, when it fills `box`.
+    double scaleOf(const Paint& paint, const Bounds& box) const;
     Source resolve(const Paint& paint, const Bounds& box);
     std::optional<Source> resolveFill(const Shape& shape, const Bounds& box, const Bounds& pixels);
     tessellation::Ink beginFill(const Shape& shape, const Source& source, const Bounds& pixels, bool isCrisp);

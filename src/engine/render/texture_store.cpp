@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -134,26 +136,47 @@ std::unique_ptr<StoredPicture> TextureStore::addBlank(Size pixels) {
 }
 
 void TextureStore::defer(Size picture, Job job) {
-    deferredPixels_ += picture.width * picture.height;
-    jobs_.push_back(std::move(job));
+    deferred_.pixels += picture.width * picture.height;
+    deferred_.jobs.push_back(std::move(job));
 }
 
 bool TextureStore::runDeferred() {
-    if (jobs_.empty()) return false;
-    const std::vector<Job> jobs = std::exchange(jobs_, {});
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
+    std::erase_if(helpers_, [](const std::future<void>& helper) {
+        return helper.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    const bool hasJobs = !deferred_.jobs.empty();
+    if (hasJobs) start(std::exchange(deferred_, {}), true);
+    if (!beside_.jobs.empty()) start(std::exchange(beside_, {}), false);
+    return hasJobs;
+}
+
+void TextureStore::runBeside(Size picture, Job job) {
+    beside_.pixels += picture.width * picture.height;
+    beside_.jobs.push_back(std::move(job));
+}
+
+void TextureStore::start(Batch batch, bool mustWait) {
+    struct Shared {
+        std::vector<Job> jobs;
+        std::atomic<std::size_t> next = 0;
+    };
+    const auto shared = std::make_shared<Shared>(std::move(batch.jobs));
+    const auto work = [shared] {
+        for (std::size_t i = shared->next++; i < shared->jobs.size(); i = shared->next++) shared->jobs[i]();
     };
 
-    const auto worthwhile = static_cast<std::size_t>(std::exchange(deferredPixels_, 0) / kPixelsWorthAThread);
-    const std::size_t threads =
-        std::min({jobs.size(), worthwhile, kMaxThreads, std::size_t{std::thread::hardware_concurrency()}});
-    std::vector<std::future<void>> helpers;
-    while (helpers.size() + 1 < threads) helpers.push_back(std::async(std::launch::async, work));
+    const auto worthwhile = static_cast<std::size_t>(batch.pixels / kPixelsWorthAThread);
+    const std::size_t threads = std::max<std::size_t>(
+        mustWait ? 0 : 1,
+        std::min({shared->jobs.size(), worthwhile, kMaxThreads, std::size_t{std::thread::hardware_concurrency()}}));
+    std::vector<std::future<void>> started;
+    while (started.size() + (mustWait ? 1 : 0) < threads) started.push_back(std::async(std::launch::async, work));
+    if (!mustWait) {
+        std::ranges::move(started, std::back_inserter(helpers_));
+        return;
+    }
     work();
-    for (auto& helper : helpers) helper.get();
-    return true;
+    for (auto& helper : started) helper.get();
 }
 
 void TextureStore::collect() {

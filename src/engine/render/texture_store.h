@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -65,21 +66,34 @@ public:
     void defer(Size picture, Job job);
     /// Runs the deferred jobs side by side and waits for them. False when there were none.
     bool runDeferred();
+    /// Work that no frame waits for. It starts once the frame's deferred jobs are done, and runs beside the frames
+    /// that follow.
+    void runBeside(Size picture, Job job);
 
     /// Deletes the textures that hold no picture any more, but keeps the atlas's pages: they are slow to make.
     void collect();
     std::size_t bytes() const;
 
 private:
+    /// Jobs, and the pixels that they unpack.
+    struct Batch {
+        std::vector<Job> jobs;
+        double pixels = 0;
+    };
+
     std::shared_ptr<TexturePage> newPage(int width, int height);
     std::pair<std::shared_ptr<TexturePage>, PixelRect> findRoomInAtlas(int width, int height);
     std::unique_ptr<StoredPicture> addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture);
+    /// Starts the batch on threads of its own, with the calling one among them if it waits.
+    void start(Batch batch, bool mustWait);
 
     std::vector<std::shared_ptr<TexturePage>> pages_;
     std::unique_ptr<StoredPicture> white_;
-    std::vector<Job> jobs_;
-    double deferredPixels_ = 0;
+    Batch deferred_;
+    Batch beside_;
     int maxSide_ = 0;
+    /// The threads that are still unpacking beside the frames. Last, so that they are waited for first.
+    std::vector<std::future<void>> helpers_;
 };
 
 }  // namespace tolvo

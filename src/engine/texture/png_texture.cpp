@@ -1,6 +1,7 @@
 #include "engine/texture/png_texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -22,22 +23,20 @@ constexpr double kFewPixels = 128 * 128;
 }  // namespace
 
 PngTexture::PngTexture(std::string bytes, Size size, FilePath file)
-    : Texture(size, std::move(file)), bytes_(std::move(bytes)) {}
+    : Texture(size, std::move(file)), bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
 
 PngTexture::~PngTexture() = default;
 
 Bitmap PngTexture::pixels() {
-    return std::move(unpack(Levels().set(0)).front());
+    return std::move(unpack(*bytes_, size(), file().name, Levels().set(0)).front());
 }
 
 const TextureView& PngTexture::view(TextureStore& store, double scale) {
-    // The smallest level that is not enlarged: between one and two of its texels fall on a pixel.
-    int level = 0;
-    while (level < kLevels - 1 && (scale *= 2) <= 1) ++level;
-
+    const int level = levelFor(scale);
     if (levels_[level]) return levels_[level]->view();
 
-    if (!has(level) && size().width * size().height <= kFewPixels) unpacked_ = unpack(Levels().set());
+    takeUnpacked(unpacking_.levels[level]);
+    if (!has(level) && isSmall()) unpacked_ = unpack(*bytes_, size(), file().name, Levels().set());
     if (!has(level)) {
         askFor(level, store);
         return store.white();
@@ -47,30 +46,62 @@ const TextureView& PngTexture::view(TextureStore& store, double scale) {
     return levels_[level]->view();
 }
 
+void PngTexture::prepare(TextureStore& store, double scale) {
+    const int level = levelFor(scale);
+    takeUnpacked(false);
+    if (has(level) || unpacking_.bitmaps.valid() || wanted_.any()) return;
+
+    const Levels levels = isSmall() ? Levels().set() : levelsFor(level);
+    const auto task = std::make_shared<Unpacking::Task>();
+    task->work = std::packaged_task<Bitmaps()>(
+        [bytes = bytes_, size = size(), name = file().name, levels] { return unpack(*bytes, size, name, levels); });
+    unpacking_ = {levels, task, task->work.get_future()};
+    store.runBeside(size(), [task] { task->run(); });
+}
+
 void PngTexture::forgetLevels() {
     levels_ = {};
     unpacked_ = {};
+    unpacking_ = {};
+}
+
+int PngTexture::levelFor(double scale) {
+    // The smallest level that is not enlarged: between one and two of its texels fall on a pixel.
+    int level = 0;
+    while (level < kLevels - 1 && (scale *= 2) <= 1) ++level;
+    return level;
+}
+
+bool PngTexture::isSmall() const {
+    return size().width * size().height <= kFewPixels;
+}
+
+PngTexture::Levels PngTexture::levelsFor(int level) const {
+    Levels levels = Levels().set(level);
+    // Most pictures keep their size. One that has changed it will go on, and is not unpacked again for every level.
+    if (std::ranges::any_of(levels_, [](const auto& stored) { return stored != nullptr; })) {
+        for (int other = kUsualLevel; other < kLevels; ++other) {
+            levels[other] = levels[other] || (!has(other) && !unpacking_.levels[other]);
+        }
+    }
+    return levels;
 }
 
 void PngTexture::askFor(int level, TextureStore& store) {
     if (wanted_.none()) store.defer(size(), [self = shared_from_this()] { self->unpackWanted(); });
-    wanted_.set(level);
-    // Most pictures keep their size. One that has changed it will go on, and is not unpacked again for every level.
-    if (std::ranges::any_of(levels_, [](const auto& stored) { return stored != nullptr; })) {
-        for (int other = kUsualLevel; other < kLevels; ++other) wanted_[other] = !has(other);
-    }
+    wanted_ |= levelsFor(level);
 }
 
-PngTexture::Bitmaps PngTexture::unpack(Levels levels) const {
+PngTexture::Bitmaps PngTexture::unpack(const std::string& bytes, Size size, const std::string& name, Levels levels) {
     static_assert(kStripHeight % (1 << (kLevels - 1)) == 0);
     Bitmaps bitmaps;
     for (int level = 0; level < kLevels; ++level) {
         const auto halved = [level](double side) { return static_cast<int>(std::ceil(side / (1 << level))); };
-        if (levels[level]) bitmaps[level] = {halved(size().width), halved(size().height)};
+        if (levels[level]) bitmaps[level] = {halved(size.width), halved(size.height)};
     }
 
     int top = 0;
-    const bool isWhole = decodePngInStrips(bytes_, [&](Bitmap& strip) {
+    const bool isWhole = decodePngInStrips(bytes, [&](Bitmap& strip) {
         strip.premultiply();
         Bitmap smaller;
         for (int level = 0; (levels >> level).any(); ++level) {
@@ -81,16 +112,31 @@ PngTexture::Bitmaps PngTexture::unpack(Levels levels) const {
         top += strip.height;
     });
     // Its checksums held, so it was written wrongly. That must not cost the frame that is being drawn.
-    if (!isWhole) printLine(fmt::format("the picture {} cannot be unpacked", file().name));
+    if (!isWhole) printLine(fmt::format("the picture {} cannot be unpacked", name));
     return bitmaps;
 }
 
 void PngTexture::unpackWanted() {
-    Bitmaps bitmaps = unpack(wanted_);
+    Bitmaps bitmaps = unpack(*bytes_, size(), file().name, wanted_);
     for (int level = 0; level < kLevels; ++level) {
         if (wanted_[level]) unpacked_[level] = std::move(bitmaps[level]);
     }
     wanted_.reset();
+}
+
+void PngTexture::takeUnpacked(bool mustWait) {
+    if (!unpacking_.bitmaps.valid()) return;
+    if (!mustWait && unpacking_.bitmaps.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    unpacking_.task->run();
+    Bitmaps bitmaps = unpacking_.bitmaps.get();
+    for (int level = 0; level < kLevels; ++level) {
+        if (unpacking_.levels[level] && !has(level)) unpacked_[level] = std::move(bitmaps[level]);
+    }
+    unpacking_ = {};
+}
+
+void PngTexture::Unpacking::Task::run() {
+    if (!isTaken.test_and_set()) work();
 }
 
 }  // namespace tolvo

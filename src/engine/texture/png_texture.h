@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <bitset>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -18,10 +20,12 @@ public:
     PngTexture(std::string bytes, Size size, FilePath file);
     ~PngTexture() override;
 
-    const std::string& bytes() const { return bytes_; }
+    const std::string& bytes() const { return *bytes_; }
 
     Bitmap pixels() override;
     const TextureView& view(TextureStore& store, double scale) override;
+    /// Unpacks the level beside the frames that follow.
+    void prepare(TextureStore& store, double scale) override;
     /// Gives back its room on the graphics card. It is unpacked again if it is drawn again.
     void forgetLevels();
 
@@ -30,16 +34,37 @@ private:
     using Levels = std::bitset<kLevels>;
     using Bitmaps = std::array<Bitmap, kLevels>;
 
-    bool has(int level) const { return levels_[level] || !unpacked_[level].pixels.empty(); }
-    void askFor(int level, TextureStore& store);
-    Bitmaps unpack(Levels levels) const;
-    void unpackWanted();
+    /// Levels being unpacked beside the frames.
+    struct Unpacking {
+        /// Whoever takes it first does the work: a thread beside the frames, or the frame that cannot wait for one.
+        struct Task {
+            std::packaged_task<Bitmaps()> work;
+            std::atomic_flag isTaken;
+            void run();
+        };
 
-    std::string bytes_;
+        Levels levels;
+        std::shared_ptr<Task> task;
+        std::future<Bitmaps> bitmaps;
+    };
+
+    static int levelFor(double scale);
+    static Bitmaps unpack(const std::string& bytes, Size size, const std::string& name, Levels levels);
+    bool has(int level) const { return levels_[level] || !unpacked_[level].pixels.empty(); }
+    bool isSmall() const;
+    Levels levelsFor(int level) const;
+    void askFor(int level, TextureStore& store);
+    void unpackWanted();
+    /// Keeps what has been unpacked beside the frames, once it is there, or at once if `mustWait`.
+    void takeUnpacked(bool mustWait);
+
+    /// Shared with unpacking beside the frames, which may outlast the texture.
+    std::shared_ptr<const std::string> bytes_;
     std::array<std::unique_ptr<StoredPicture>, kLevels> levels_;
     /// Levels wait here until they are drawn, so that the atlas holds only what is shown.
     Bitmaps unpacked_;
     Levels wanted_;
+    Unpacking unpacking_;
 };
 
 }  // namespace tolvo

@@ -29,6 +29,9 @@ public:
     /// For the renderer: the picture on the graphics card, fit to be shown at `scale` times its size. A
     /// texture that has to defer work to the store gives a stand-in, and is asked again.
     virtual const TextureView& view(TextureStore& store, double scale) = 0;
+    /// For the renderer: the texture is about to be shown at `scale`, but not yet. What it does to get ready must not
+    /// hold up the frame.
+    virtual void prepare(TextureStore& store, double scale) { view(store, scale); }
 
 protected:
     explicit Texture(Size size, FilePath file = {}) : size_(size), file_(std::move(file)) {}

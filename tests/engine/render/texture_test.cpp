@@ -59,6 +59,35 @@ TEST_F(Textures, APictureUnpackedInStripsIsThePictureUnpackedWhole) {
     }
 }
 
+TEST_F(Textures, OnesNearTheViewAreUnpackedBesideTheFramesAndShowAtOnce) {
+    const Size window = options.windowSize;
+    const FilePath file = writePicture("coming.png", quarters(512));
+    Picture& coming = addPicture(file, {window.width + 200, 100}, {200, 200});
+    Picture& shown = addPicture(file, {window.width - 150, 300}, {200, 200});
+    EXPECT_EQ(graphics().screenshot().at(static_cast<int>(window.width) - 240, 210), kRedPixel)
+        << "one in view is not kept waiting by its twin near it";
+    const std::size_t stored = graphics().textureBytes();
+
+    Picture& going = addPicture(writePicture("going.png", {300, 300, kBluePixel}), {100, -150}, {200, 200});
+    Picture& far = addPicture(writePicture("far.png", {300, 300, kBluePixel}), {3 * window.width, 100}, {200, 200});
+    graphics().drawFrame();
+    EXPECT_EQ(graphics().textureBytes(), stored) << "only what is shown is stored";
+    going.removeSelf();
+    far.removeSelf();
+    shown.removeSelf();
+    sim::runFrames(1);
+
+    for (const double x : {150.0, 250.0}) {
+        coming.setPosition({x, 150});
+        const Bitmap shot = graphics().screenshot();
+        EXPECT_EQ(shot.at(static_cast<int>(x) - 90, 60), kRedPixel) << x;
+        EXPECT_EQ(shot.at(static_cast<int>(x) + 90, 240), kWhitePixel) << x;
+    }
+    coming.removeSelf();
+    sim::runFrames(1);
+    EXPECT_EQ(graphics().textureBytes(), 0);
+}
+
 TEST_F(Textures, OneThatOutlastsItsScreenGivesBackItsRoomAndShowsAgain) {
     struct Blank : Scene {
         void create() override {}
