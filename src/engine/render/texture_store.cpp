@@ -160,7 +160,8 @@ void TextureStore::start(Batch batch, bool mustWait) {
         std::vector<Job> jobs;
         std::atomic<std::size_t> next = 0;
     };
-    const auto shared = std::make_shared<Shared>(std::move(batch.jobs));
+    const auto shared = std::make_shared<Shared>();
+    shared->jobs = std::move(batch.jobs);
     const auto work = [shared] {
         for (std::size_t i = shared->next++; i < shared->jobs.size(); i = shared->next++) shared->jobs[i]();
     };
