@@ -76,10 +76,7 @@ public:
     Result emit(Args... args) {
         bool handled = false;
         if (const auto list = snapshot()) {
-            for (std::size_t i = 0; i < list->size(); ++i) {
-                // An event with many listeners, such as the frame's, finds them scattered over the heap.
-                if (i + kFetchAhead < list->size()) __builtin_prefetch((*list)[i + kFetchAhead].get());
-                const auto& slot = (*list)[i];
+            for (const auto& slot : *list) {
                 if (!slot->owner.isAlive()) continue;
                 const Listener& listener = static_cast<const Entry&>(*slot).listener;
                 if constexpr (std::is_void_v<Result>) {
@@ -93,8 +90,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kFetchAhead = 4;
-
     struct Entry : Slot {
         Listener listener;
     };

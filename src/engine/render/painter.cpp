@@ -81,17 +81,6 @@ Size texelsOf(const Paint& paint) {
     return {paint.texture->size().width * paint.region.width(), paint.texture->size().height * paint.region.height()};
 }
 
-/// The children of a large group lie all over the heap, and after a frame has been rasterised hardly any is still
-/// in the cache: asking for the next ones early lets their fetches overlap with drawing.
-constexpr std::size_t kPrefetchAhead = 4;
-
-void prefetch(const DisplayObject& object) {
-    constexpr std::size_t kLine = 64;
-    constexpr std::size_t kLines = 8;
-    const auto* const start = reinterpret_cast<const char*>(&object);
-    for (std::size_t line = 0; line < kLines; ++line) __builtin_prefetch(start + line * kLine);
-}
-
 }  // namespace
 
 Painter::Painter(DrawList& list, TextureStore& textures, const Matrix& toPixels, const Bounds& viewport)
@@ -123,10 +112,8 @@ double Painter::scale() const {
 
 void Painter::drawChildren(const Group& group) {
     if (state_.scissor.isNone()) return;
-    const auto children = group.childList();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (i + kPrefetchAhead < children.size()) prefetch(*children[i + kPrefetchAhead]);
-        if (children[i]->isVisible) draw(*children[i]);
+    for (const auto& child : group.childList()) {
+        if (child->isVisible) draw(*child);
     }
 }
 
