@@ -117,10 +117,7 @@ PngTexture::Bitmaps PngTexture::unpack(const std::string& bytes, Size size, cons
 }
 
 void PngTexture::unpackWanted() {
-    Bitmaps bitmaps = unpack(*bytes_, size(), file().name, wanted_);
-    for (int level = 0; level < kLevels; ++level) {
-        if (wanted_[level]) unpacked_[level] = std::move(bitmaps[level]);
-    }
+    keep(wanted_, unpack(*bytes_, size(), file().name, wanted_));
     wanted_.reset();
 }
 
@@ -128,11 +125,14 @@ void PngTexture::takeUnpacked(bool mustWait) {
     if (!unpacking_.bitmaps.valid()) return;
     if (!mustWait && unpacking_.bitmaps.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     unpacking_.task->run();
-    Bitmaps bitmaps = unpacking_.bitmaps.get();
-    for (int level = 0; level < kLevels; ++level) {
-        if (unpacking_.levels[level] && !has(level)) unpacked_[level] = std::move(bitmaps[level]);
-    }
+    keep(unpacking_.levels, unpacking_.bitmaps.get());
     unpacking_ = {};
+}
+
+void PngTexture::keep(Levels levels, Bitmaps bitmaps) {
+    for (int level = 0; level < kLevels; ++level) {
+        if (levels[level] && !has(level)) unpacked_[level] = std::move(bitmaps[level]);
+    }
 }
 
 void PngTexture::Unpacking::Task::run() {

@@ -57,6 +57,8 @@ private:
     void unpackWanted();
     /// Keeps what has been unpacked beside the frames, once it is there, or at once if `mustWait`.
     void takeUnpacked(bool mustWait);
+    /// Keeps those levels of what was unpacked that it does not have yet.
+    void keep(Levels levels, Bitmaps bitmaps);
 
     /// Shared with unpacking beside the frames, which may outlast the texture.
     std::shared_ptr<const std::string> bytes_;
