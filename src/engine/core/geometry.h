@@ -49,8 +49,14 @@ constexpr Vec2 lerp(Vec2 from, Vec2 to, double share) {
     return from + (to - from) * share;
 }
 
+/// The cosine and sine of an angle in degrees. Whole quarter turns give exact values.
+Vec2 unitAt(double degrees);
+
 /// `v` turned about the origin, clockwise on screen.
-Vec2 rotated(Vec2 v, double degrees);
+inline Vec2 rotated(Vec2 v, double degrees) {
+    const Vec2 axis = unitAt(degrees);
+    return {axis.x * v.x - axis.y * v.y, axis.y * v.x + axis.x * v.y};
+}
 
 struct Size {
     double width = 0;

@@ -12,7 +12,7 @@ namespace tolvo {
 void DisplayObject::setRotation(double degrees) {
     if (degrees == rotation_) return;
     rotation_ = degrees;
-    axis_ = rotated({1, 0}, degrees);
+    axis_ = unitAt(degrees);
 }
 
 void DisplayObject::setAlpha(double alpha) {
