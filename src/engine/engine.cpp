@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/display/group.h"
+#include "engine/display/sprite.h"
 #include "engine/files/files.h"
 #include "engine/http/http.h"
 #include "engine/input/touches.h"
@@ -58,6 +59,7 @@ struct Engine::Services {
     Touches touches;
     Physics physics;
     Skeletons skeletons;
+    SpriteTicker sprites;
     FreeRemains freeRemains;
     Stage stage;
     SceneManager scenes;
@@ -79,6 +81,7 @@ void Engine::step() {
     all.timers.update();
     all.tweens.update();
     all.physics.step();
+    all.sprites.step();
     all.clock.enterFrame.emit();
     all.loop.endFrame();
     guarded([&] { all.graphics.update(); });
@@ -104,6 +107,7 @@ EngineCounts Engine::counts() const {
     EngineCounts counts{
         .bodies = all.physics.bodyCount(), .timers = all.timers.activeCount(), .transitions = all.tweens.activeCount()};
     const auto countListeners = [&counts](const auto&... events) { counts.listeners += (events.count() + ...); };
+    counts.listeners += all.sprites.playingCount();
     countListeners(all.clock.enterFrame, all.touches.touch, all.touches.tap, all.touches.fingerEnded,
                    all.physics.collision, all.device.applicationEvent, all.device.key, all.loop.unhandledError);
     forEachInTree(all.stage, [&](const DisplayObject& object) {

@@ -16,6 +16,7 @@ Sprite::Sprite(const ImageSheet& sheet, std::vector<SpriteSequence> sequences)
         sequence.frames.resize(sequence.sheet->numFrames());
         std::iota(sequence.frames.begin(), sequence.frames.end(), 0);
     }
+    choose(0);
     show(0);
 }
 
@@ -23,31 +24,40 @@ void Sprite::setSequence(std::string_view name) {
     const auto found = std::ranges::find(sequences_, name, &SpriteSequence::name);
     require(found != sequences_.end(), "the sprite of {} has no sequence \"{}\"", file().name, name);
     pause();
-    sequence_ = found - sequences_.begin();
+    choose(found - sequences_.begin());
     setFrame(0);
 }
 
 void Sprite::play() {
-    if (isPlaying()) return;
+    if (isPlaying() || !isAlive()) return;
     if (hasEnded_) setFrame(0);
-    ticking_ = gameClock().enterFrame.listen(*this, [this] { step(); });
+    SpriteTicker::get().add(*this);
     if (elapsed_ == 0) spriteEvent.emit(SpritePhase::Began);
+}
+
+void Sprite::pause() {
+    if (!isPlaying()) return;
+    // The ticker may have gone first at the end of a run.
+    if (SpriteTicker* ticker = SpriteTicker::find()) ticker->remove(*this);
+    place_ = -1;
 }
 
 void Sprite::setFrame(int index) {
     show(std::clamp(index, 0, numFrames() - 1));
-    elapsed_ = frame_ * frameTime();
+    elapsed_ = frame_ * frameMs_;
     hasEnded_ = false;
 }
 
-double Sprite::frameTime() const {
-    return current().time > 0 ? current().time / numFrames() : kFrameMs;
+void Sprite::choose(std::size_t sequence) {
+    sequence_ = sequence;
+    frameMs_ = current().time > 0 ? current().time / numFrames() : kFrameMs;
 }
 
 void Sprite::show(int index) {
     const ImageSheet& sheet = *current().sheet;
     const int sheetFrame = current().frames.at(index);
-    fill = sheet.paint(sheetFrame);
+    if (fill.texture != sheet.texture()) fill.texture = sheet.texture();
+    fill.region = sheet.region(sheetFrame);
     frame_ = index;
 
     const Size next = sheet.frameSize(sheetFrame);
@@ -59,7 +69,7 @@ void Sprite::show(int index) {
 
 void Sprite::step() {
     constexpr double kRounding = 1e-6;
-    const auto framesPlayed = [this] { return static_cast<std::int64_t>(elapsed_ / frameTime() + kRounding); };
+    const auto framesPlayed = [this] { return static_cast<std::int64_t>(elapsed_ / frameMs_ + kRounding); };
     const std::int64_t before = framesPlayed();
     elapsed_ += kFrameMs;
     const std::int64_t played = framesPlayed();
@@ -75,6 +85,28 @@ void Sprite::step() {
     }
     show(static_cast<int>(played % numFrames()));
     spriteEvent.emit(passes > before / numFrames() ? SpritePhase::Loop : SpritePhase::Next);
+}
+
+void SpriteTicker::step() {
+    const std::size_t count = playing_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Sprite* sprite = playing_[i]) guarded([sprite] { sprite->step(); });
+    }
+    if (gaps_ == 0) return;
+    std::erase(playing_, nullptr);
+    for (std::size_t i = 0; i < playing_.size(); ++i) playing_[i]->place_ = static_cast<int>(i);
+    gaps_ = 0;
+}
+
+void SpriteTicker::add(Sprite& sprite) {
+    sprite.place_ = static_cast<int>(playing_.size());
+    playing_.push_back(&sprite);
+}
+
+void SpriteTicker::remove(Sprite& sprite) {
+    playing_[sprite.place_] = nullptr;
+    sprite.place_ = -1;
+    ++gaps_;
 }
 
 }  // namespace tolvo

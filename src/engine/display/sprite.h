@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/service.h"
 #include "engine/display/picture.h"
 
 namespace tolvo {
@@ -27,9 +28,7 @@ enum class SpritePhase { Began, Next, Loop, Ended };
 class Sprite : public Picture {
 public:
     Sprite(const ImageSheet& sheet, std::vector<SpriteSequence> sequences);
-
-    /// `Ended` comes once the last frame has had its time, and that frame stays.
-    Event<SpritePhase> spriteEvent;
+    ~Sprite() override { pause(); }
 
     /// Pauses on the sequence's first frame. Throws for an unknown name.
     void setSequence(std::string_view name);
@@ -37,28 +36,60 @@ public:
 
     /// Goes on from the present frame, or from the start after the end.
     void play();
-    void pause() { ticking_.disconnect(); }
-    bool isPlaying() const { return ticking_.isConnected(); }
+    void pause();
+    bool isPlaying() const { return place_ >= 0; }
 
     /// The place within the sequence, from 0; kept within it.
     void setFrame(int index);
     int frame() const { return frame_; }
     int numFrames() const { return static_cast<int>(current().frames.size()); }
 
+protected:
+    void onEnd() override { pause(); }
+
 private:
+    friend class SpriteTicker;
+
     const SpriteSequence& current() const { return sequences_[sequence_]; }
-    double frameTime() const;
+    void choose(std::size_t sequence);
     void show(int index);
     void step();
 
-    std::vector<SpriteSequence> sequences_;
-    std::size_t sequence_ = 0;
-    int frame_ = 0;
-    Size frameSize_;
+    // What a step reads comes first.
     /// Milliseconds played, over all passes.
     double elapsed_ = 0;
+    /// The sequence's milliseconds a frame, kept here so that a step need not look at the sequence.
+    double frameMs_ = 0;
+    /// Its place among the playing sprites; -1 while paused.
+    int place_ = -1;
+    int frame_ = 0;
     bool hasEnded_ = false;
-    Connection ticking_;
+    std::vector<SpriteSequence> sequences_;
+    std::size_t sequence_ = 0;
+    Size frameSize_;
+
+public:
+    /// `Ended` comes once the last frame has had its time, and that frame stays.
+    Event<SpritePhase> spriteEvent;
+};
+
+/// Steps the playing sprites, once a frame, just before the clock's enterFrame, in the order they began to play.
+/// A list of its own keeps a crowd of sprites cheap: no listener, callback or lifetime for each.
+class SpriteTicker : public Service<SpriteTicker> {
+public:
+    /// One that begins to play meanwhile waits for the next step, and one paused meanwhile is not stepped.
+    void step();
+    int playingCount() const { return static_cast<int>(playing_.size()) - gaps_; }
+
+private:
+    friend class Sprite;
+
+    void add(Sprite& sprite);
+    void remove(Sprite& sprite);
+
+    /// Paused ones leave a gap, closed after the step.
+    std::vector<Sprite*> playing_;
+    int gaps_ = 0;
 };
 
 }  // namespace tolvo

@@ -30,10 +30,10 @@ const SheetFrame& ImageSheet::frame(int index) const {
     return (*frames_)[index];
 }
 
-Paint ImageSheet::paint(int index) const {
+Bounds ImageSheet::region(int index) const {
     const SheetFrame& cut = frame(index);
     const auto [width, height] = contentSize_;
-    return {texture_, {cut.x / width, cut.y / height, (cut.x + cut.width) / width, (cut.y + cut.height) / height}};
+    return {cut.x / width, cut.y / height, (cut.x + cut.width) / width, (cut.y + cut.height) / height};
 }
 
 }  // namespace tolvo

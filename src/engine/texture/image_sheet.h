@@ -33,7 +33,9 @@ public:
     int numFrames() const { return static_cast<int>(frames_->size()); }
     const SheetFrame& frame(int index) const;
     Size frameSize(int index) const { return {frame(index).width, frame(index).height}; }
-    Paint paint(int index) const;
+    Paint paint(int index) const { return {texture_, region(index)}; }
+    /// Where the frame lies, from 0 to 1 across the texture.
+    Bounds region(int index) const;
     const TexturePtr& texture() const { return texture_; }
 
 private:

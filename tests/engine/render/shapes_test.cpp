@@ -70,5 +70,33 @@ TEST_F(Shapes, ASpritePlaysItsSequencesOnTheClock) {
     EXPECT_EQ(page.numChildren(), 0);
 }
 
+TEST_F(Shapes, SpritesStartedOrPausedDuringAStepWaitForTheNext) {
+    const ImageSheet sheet(writePicture("sheet.png", quarters(16)), {{0, 0, 8, 8}, {8, 0, 8, 8}});
+    Sprite& first = newSprite(page, sheet, {});
+    Sprite& second = newSprite(page, sheet, {});
+    Sprite& third = newSprite(page, sheet, {});
+    first.spriteEvent.listen(first, [&](SpritePhase phase) {
+        if (phase == SpritePhase::Began) return;
+        second.pause();
+        third.play();
+    });
+    const int listeners = engine().counts().listeners;
+    first.play();
+    second.play();
+
+    sim::runFrames(1);
+    EXPECT_EQ(first.frame(), 1);
+    EXPECT_EQ(second.frame(), 0);
+    EXPECT_EQ(third.frame(), 0);
+    EXPECT_EQ(engine().counts().listeners, listeners + 2);
+
+    sim::runFrames(1);
+    EXPECT_EQ(first.frame(), 0);
+    EXPECT_EQ(third.frame(), 1);
+    first.removeSelf();
+    third.removeSelf();
+    EXPECT_EQ(engine().counts().listeners, listeners);
+}
+
 }  // namespace
 }  // namespace tolvo
