@@ -11,16 +11,22 @@ void DrawList::reset(const Bounds& viewport) {
     masks.clear();
 }
 
-void DrawList::begin(DrawCall call, const Bounds& box, const EffectInputs& inputs) {
+void DrawList::begin(const DrawCall& call, const Bounds& box, const EffectInputs& inputs) {
     const Bounds visible = box.within(viewport_);
     if (!joinLast(call, visible)) {
-        if (call.scissor.encloses(visible)) call.scissor = viewport_;
-        call.firstIndex = indices.size();
-        calls.push_back(call);
+        DrawCall& added = calls.emplace_back(call);
+        if (call.scissor.encloses(visible)) added.scissor = viewport_;
+        added.firstIndex = indices.size();
     }
     hasEffect_ = call.material.effect != nullptr;
     if (hasEffect_) inputs_ = inputs;
     firstVertex_ = hasEffect_ ? effectVertices.size() : vertices.size();
+}
+
+void DrawList::addQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Pixel color) {
+    const std::size_t first = (hasEffect_ ? effectVertices.size() : vertices.size()) - firstVertex_;
+    for (std::size_t i = 0; i < corners.size(); ++i) addVertex(corners[i], uvs[i], color);
+    addQuad(first, first + 1, first + 2, first + 3);
 }
 
 bool DrawList::joinLast(const DrawCall& call, const Bounds& box) {
@@ -29,15 +35,17 @@ bool DrawList::joinLast(const DrawCall& call, const Bounds& box) {
     // Scissors that cut nothing off may differ.
     if (call.scissor != last.scissor && !(call.scissor.encloses(box) && last.scissor.encloses(box))) return false;
 
-    Material mine = call.material;
-    Material theirs = last.material;
-    if (call.mixesWithAtlas && last.mixesWithAtlas) {
-        if (mine.texture == 0) mine.texture = theirs.texture;
-        if (theirs.texture == 0) theirs.texture = mine.texture;
+    // Compared field by field, as a copy of either would cost more than the comparison.
+    const Material& mine = call.material;
+    Material& theirs = last.material;
+    const bool mixes = call.mixesWithAtlas && last.mixesWithAtlas;
+    const bool sharesTexture = mine.texture == theirs.texture || (mixes && (mine.texture == 0 || theirs.texture == 0));
+    if (!sharesTexture || mine.secondTexture != theirs.secondTexture || mine.effect != theirs.effect ||
+        mine.blend != theirs.blend || mine.firstMask != theirs.firstMask || mine.maskCount != theirs.maskCount) {
+        return false;
     }
-    if (mine != theirs) return false;
-    last.material = theirs;
-    last.mixesWithAtlas = last.mixesWithAtlas && call.mixesWithAtlas;
+    if (theirs.texture == 0) theirs.texture = mine.texture;
+    last.mixesWithAtlas = mixes;
     return true;
 }
 

@@ -75,7 +75,7 @@ public:
     void reset(const Bounds& viewport);
 
     /// Goes on with the last call if it can, or starts `call`. What follows lies within `box`.
-    void begin(DrawCall call, const Bounds& box, const EffectInputs& inputs);
+    void begin(const DrawCall& call, const Bounds& box, const EffectInputs& inputs);
 
     void addVertex(Vec2 position, Vec2 uv, Pixel color) {
         const Vertex vertex{static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(uv.x),
@@ -91,6 +91,9 @@ public:
     void addTriangle(std::size_t a, std::size_t b, std::size_t c) { addIndices({a, b, c}); }
 
     void addQuad(std::size_t a, std::size_t b, std::size_t c, std::size_t d) { addIndices({a, b, c, a, c, d}); }
+
+    /// Four new vertices in order round a quad, and its two triangles: a picture's box.
+    void addQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Pixel color);
 
     std::vector<DrawCall> calls;
     /// A call with an effect indexes `effectVertices`, any other `vertices`.

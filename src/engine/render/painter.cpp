@@ -27,6 +27,8 @@ const EffectDefinition kDashes{.name = "dashes", .fragmentKernel = R"(
     })"};
 
 Pixel premultiplied(Color color, double alpha) {
+    // Most pictures are neither tinted nor faded.
+    if (alpha == 1 && color == kWhite) return {255, 255, 255, 255};
     const double opacity = std::clamp(color.a, 0.0, 1.0) * alpha * 255;
     const auto channel = [&](double value) {
         // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far cheaper than std::lround.
@@ -42,6 +44,20 @@ std::array<Vec2, 4> cornersOf(const Bounds& box) {
 /// From the square of 0 to 1 onto `box`.
 Matrix onto(const Bounds& box) {
     return {box.width(), 0, 0, box.height(), box.xMin, box.yMin};
+}
+
+/// Where `map` puts the corners of the square from 0 to 1, in the order of `cornersOf`.
+std::array<Vec2, 4> cornersOfUnit(const Matrix& map) {
+    const Vec2 origin{map.tx, map.ty};
+    const Vec2 across{map.a, map.b};
+    const Vec2 down{map.c, map.d};
+    return {origin, origin + across, origin + across + down, origin + down};
+}
+
+Bounds boundsOfQuad(const std::array<Vec2, 4>& corners) {
+    const auto [c0, c1, c2, c3] = corners;
+    return {std::min({c0.x, c1.x, c2.x, c3.x}), std::min({c0.y, c1.y, c2.y, c3.y}), std::max({c0.x, c1.x, c2.x, c3.x}),
+            std::max({c0.y, c1.y, c2.y, c3.y})};
 }
 
 /// The pixels that `map` gives a unit along each axis.
@@ -66,8 +82,9 @@ Bounds regionOfFrame(const TextureView& view, const Bounds& frame) {
     constexpr double kRounding = 1e-3;
     const auto drawIn = [](double& low, double& high, bool isLowCut, bool isHighCut, double texels) {
         const double middle = (low + high) / 2;
-        if (isLowCut) low = std::min(middle, (std::ceil(low * texels - kRounding) + 0.5) / texels);
-        if (isHighCut) high = std::max(middle, (std::floor(high * texels + kRounding) - 0.5) / texels);
+        const double texel = 1 / texels;
+        if (isLowCut) low = std::min(middle, (std::ceil(low * texels - kRounding) + 0.5) * texel);
+        if (isHighCut) high = std::max(middle, (std::floor(high * texels + kRounding) - 0.5) * texel);
     };
     Bounds region = view.region.at(frame.within(kWhole));
     drawIn(region.xMin, region.xMax, frame.xMin > 0, frame.xMax < 1, view.width);
@@ -252,7 +269,9 @@ tessellation::Ink Painter::beginFill(const Shape& shape, const Source& source, c
 }
 
 void Painter::fillBox(const Shape& shape, const Bounds& box) {
-    const Bounds pixels = state_.toPixels.apply(box);
+    const Matrix toPixels = state_.toPixels * onto(box);
+    const std::array<Vec2, 4> corners = cornersOfUnit(toPixels);
+    const Bounds pixels = boundsOfQuad(corners);
     const auto source = resolveFill(shape, box, pixels);
     if (!source) return;
 
@@ -267,10 +286,14 @@ void Painter::fillBox(const Shape& shape, const Bounds& box) {
     const bool ignoresTransparency = !state_.effect && (state_.blend == kBlendNormal || state_.blend == kBlendAdd);
     const Bounds part =
         source->view && shape.fill.region == kWhole && ignoresTransparency ? source->view->inked : kWhole;
-    const Matrix toPixels = state_.toPixels * onto(box);
-    const tessellation::Ink ink = beginFill(shape, *source, part == kWhole ? pixels : toPixels.apply(part), true);
-    for (const Vec2 corner : cornersOf(part)) list_.addVertex(toPixels.apply(corner), ink.region.at(corner), ink.color);
-    list_.addQuad(0, 1, 2, 3);
+    const bool isWhole = part == kWhole;
+    const std::array<Vec2, 4> shares = cornersOf(part);
+    std::array<Vec2, 4> drawn = corners;
+    if (!isWhole) std::ranges::transform(shares, drawn.begin(), [&](Vec2 share) { return toPixels.apply(share); });
+    const tessellation::Ink ink = beginFill(shape, *source, isWhole ? pixels : boundsOfQuad(drawn), true);
+    std::array<Vec2, 4> uvs;
+    std::ranges::transform(shares, uvs.begin(), [&](Vec2 share) { return ink.region.at(share); });
+    list_.addQuad(drawn, uvs, ink.color);
 }
 
 void Painter::fillOutline(const Shape& shape, const Source& source, std::span<const Vec2> outline,
