@@ -25,8 +25,6 @@ struct CollisionEvent;
 /// turns and scales about that point, and its anchor says which point of its box lies there.
 class DisplayObject : public Owner {
 public:
-    /// For the game's own use and the simulator's `tree`.
-    std::string name;
     bool isVisible = true;
     /// Takes touches even while hidden or transparent.
     bool isHitTestable = false;
@@ -34,15 +32,6 @@ public:
     bool stopReceiveTouchEvent = false;
     /// A group hands its blend mode and its effect down to the descendants that have none of their own.
     BlendMode blendMode = kBlendNormal;
-
-    InputEvent<const TouchEvent&> touch;
-    InputEvent<const TapEvent&> tap;
-    /// The contacts of the object's body. The listeners stay when the body is replaced.
-    Event<const CollisionEvent&> collision;
-    /// The removal hooks: the object, or an ancestor, is being removed, and is still whole.
-    Event<> removing;
-    /// After the removal hooks, just before the object's handles go empty.
-    Event<> finalize;
 
     Vec2 position() const { return position_; }
     double x() const { return position_.x; }
@@ -145,9 +134,9 @@ private:
     void runRemovalHooks();
     void finalizeTree();
 
+    // What every frame reads comes first, in as few cache lines as it fits, so that a crowd of objects is quick to
+    // step and draw. The name and the events follow it.
     Group* parent_ = nullptr;
-    std::shared_ptr<Mask> mask_;
-    std::unique_ptr<Effect> effect_;
     Vec2 position_;
     Vec2 scale_{1, 1};
     Vec2 anchor_{0.5, 0.5};
@@ -155,7 +144,22 @@ private:
     Vec2 axis_{1, 0};
     double rotation_ = 0;
     double alpha_ = 1;
+    std::shared_ptr<Mask> mask_;
+    std::unique_ptr<Effect> effect_;
     bool isRemoved_ = false;
+
+public:
+    /// For the game's own use and the simulator's `tree`.
+    std::string name;
+
+    InputEvent<const TouchEvent&> touch;
+    InputEvent<const TapEvent&> tap;
+    /// The contacts of the object's body. The listeners stay when the body is replaced.
+    Event<const CollisionEvent&> collision;
+    /// The removal hooks: the object, or an ancestor, is being removed, and is still whole.
+    Event<> removing;
+    /// After the removal hooks, just before the object's handles go empty.
+    Event<> finalize;
 };
 
 /// Removes the object, if there still is one.

@@ -9,15 +9,13 @@ namespace tolvo {
 /// An object that draws something itself: a fill, and a stroke centred on its edge.
 class Shape : public DisplayObject {
 public:
+    /// Ahead of what drawing reads, so that that lies in cache lines of its own.
+    Color strokeColor = kWhite;
     /// The colour of a plain fill; it multiplies (tints) a picture. Its alpha does not affect touches.
     Color fillColor = kWhite;
-    Color strokeColor = kWhite;
     double strokeWidth = 0;
-
     /// Stretched over the shape's box.
     Paint fill;
-    /// The second paint of a composite effect.
-    Paint secondFill;
 
     /// Fills the shape with a picture. Throws an Error that names a missing or damaged file.
     void setFill(const FilePath& file) { fill = {loadTexture(file)}; }
@@ -36,6 +34,10 @@ protected:
 
 private:
     Size size_;
+
+public:
+    /// The second paint of a composite effect.
+    Paint secondFill;
 };
 
 class Rect : public Shape {
