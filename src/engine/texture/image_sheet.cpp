@@ -8,8 +8,9 @@ namespace tolvo {
 
 ImageSheet::ImageSheet(const FilePath& file, std::vector<SheetFrame> frames, Size contentSize)
     : texture_(loadTexture(file)),
-      frames_(std::make_shared<std::vector<SheetFrame>>(std::move(frames))),
-      contentSize_(contentSize.width > 0 && contentSize.height > 0 ? contentSize : texture_->size()) {}
+      contentSize_(contentSize.width > 0 && contentSize.height > 0 ? contentSize : texture_->size()) {
+    cut(std::move(frames));
+}
 
 ImageSheet ImageSheet::grid(const FilePath& file, Size frameSize, int count, Size contentSize) {
     require(frameSize.width > 0 && frameSize.height > 0, "the frames of {} have no size", file.name);
@@ -21,19 +22,28 @@ ImageSheet ImageSheet::grid(const FilePath& file, Size frameSize, int count, Siz
         frames.push_back(
             {index % columns * frameSize.width, row * frameSize.height, frameSize.width, frameSize.height});
     }
-    sheet.frames_ = std::make_shared<std::vector<SheetFrame>>(std::move(frames));
+    sheet.cut(std::move(frames));
     return sheet;
+}
+
+void ImageSheet::cut(std::vector<SheetFrame> frames) {
+    const auto [width, height] = contentSize_;
+    std::vector<Bounds> regions;
+    regions.reserve(frames.size());
+    for (const SheetFrame& cut : frames) {
+        regions.push_back({cut.x / width, cut.y / height, (cut.x + cut.width) / width, (cut.y + cut.height) / height});
+    }
+    cuts_ = std::make_shared<const Cuts>(Cuts{std::move(frames), std::move(regions)});
 }
 
 const SheetFrame& ImageSheet::frame(int index) const {
     require(index >= 0 && index < numFrames(), "no frame {} in the sheet {}", index, texture_->file().name);
-    return (*frames_)[index];
+    return cuts_->frames[index];
 }
 
 Bounds ImageSheet::region(int index) const {
-    const SheetFrame& cut = frame(index);
-    const auto [width, height] = contentSize_;
-    return {cut.x / width, cut.y / height, (cut.x + cut.width) / width, (cut.y + cut.height) / height};
+    require(index >= 0 && index < numFrames(), "no frame {} in the sheet {}", index, texture_->file().name);
+    return cuts_->regions[index];
 }
 
 }  // namespace tolvo

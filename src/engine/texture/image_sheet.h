@@ -30,7 +30,7 @@ public:
     /// `count` equal frames, row by row.
     static ImageSheet grid(const FilePath& file, Size frameSize, int count, Size contentSize = {});
 
-    int numFrames() const { return static_cast<int>(frames_->size()); }
+    int numFrames() const { return static_cast<int>(cuts_->frames.size()); }
     const SheetFrame& frame(int index) const;
     Size frameSize(int index) const { return {frame(index).width, frame(index).height}; }
     Paint paint(int index) const { return {texture_, region(index)}; }
@@ -39,9 +39,17 @@ public:
     const TexturePtr& texture() const { return texture_; }
 
 private:
+    /// The frames, and where each lies from 0 to 1 across the texture, worked out once for an animation's every step.
+    struct Cuts {
+        std::vector<SheetFrame> frames;
+        std::vector<Bounds> regions;
+    };
+
+    void cut(std::vector<SheetFrame> frames);
+
     TexturePtr texture_;
-    std::shared_ptr<const std::vector<SheetFrame>> frames_;
     Size contentSize_;
+    std::shared_ptr<const Cuts> cuts_;
 };
 
 }  // namespace tolvo
