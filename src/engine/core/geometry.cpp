@@ -8,7 +8,7 @@ namespace {
 
 /// c[0] z + c[1] z^2 + ... + c[7] z^8. The first terms go by Horner's scheme, for accuracy; the small last ones by
 /// Estrin's, whose products do not wait on one another, for the speed that every turned object needs every frame.
-double series(const double (&c)[8], double z) {
+inline double series(const double (&c)[8], double z) {
     const double z2 = z * z;
     const double rest = (c[2] + c[3] * z) + (c[4] + c[5] * z) * z2 + (c[6] + c[7] * z) * (z2 * z2);
     return z * (c[0] + z * (c[1] + z * rest));
