@@ -14,7 +14,7 @@ inline constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 /// The game's time. It moves by exactly one frame a step, whatever the wall clock does.
 class Clock : public Service<Clock> {
 public:
-    /// Once a step, after input, timers, tweens and physics.
+    /// Once a step, after input, timers, tweens, physics and the sprites' animation.
     Event<> enterFrame;
 
     std::int64_t frame() const { return frame_; }
