@@ -38,8 +38,11 @@ void Sprite::play() {
 void Sprite::pause() {
     if (!isPlaying()) return;
     // The ticker may have gone first at the end of a run.
-    if (SpriteTicker* ticker = SpriteTicker::find()) ticker->remove(*this);
-    place_ = -1;
+    if (SpriteTicker* ticker = SpriteTicker::find()) {
+        ticker->remove(*this);
+    } else {
+        place_ = -1;
+    }
 }
 
 void Sprite::setFrame(int index) {
@@ -56,7 +59,7 @@ void Sprite::choose(std::size_t sequence) {
 void Sprite::show(int index) {
     const ImageSheet& sheet = *current().sheet;
     const int sheetFrame = current().frames.at(index);
-    if (fill.texture != sheet.texture()) fill.texture = sheet.texture();
+    fill.texture = sheet.texture();
     fill.region = sheet.region(sheetFrame);
     frame_ = index;
 

@@ -23,12 +23,6 @@ void DrawList::begin(const DrawCall& call, const Bounds& box, const EffectInputs
     firstVertex_ = hasEffect_ ? effectVertices.size() : vertices.size();
 }
 
-void DrawList::addQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Pixel color) {
-    const std::size_t first = (hasEffect_ ? effectVertices.size() : vertices.size()) - firstVertex_;
-    for (std::size_t i = 0; i < corners.size(); ++i) addVertex(corners[i], uvs[i], color);
-    addQuad(first, first + 1, first + 2, first + 3);
-}
-
 bool DrawList::joinLast(const DrawCall& call, const Bounds& box) {
     if (calls.empty()) return false;
     DrawCall& last = calls.back();

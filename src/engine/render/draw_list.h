@@ -92,9 +92,6 @@ public:
 
     void addQuad(std::size_t a, std::size_t b, std::size_t c, std::size_t d) { addIndices({a, b, c, a, c, d}); }
 
-    /// Four new vertices in order round a quad, and its two triangles: a picture's box.
-    void addQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Pixel color);
-
     std::vector<DrawCall> calls;
     /// A call with an effect indexes `effectVertices`, any other `vertices`.
     std::vector<Vertex> vertices;

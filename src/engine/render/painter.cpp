@@ -291,9 +291,8 @@ void Painter::fillBox(const Shape& shape, const Bounds& box) {
     std::array<Vec2, 4> drawn = corners;
     if (!isWhole) std::ranges::transform(shares, drawn.begin(), [&](Vec2 share) { return toPixels.apply(share); });
     const tessellation::Ink ink = beginFill(shape, *source, isWhole ? pixels : boundsOfQuad(drawn), true);
-    std::array<Vec2, 4> uvs;
-    std::ranges::transform(shares, uvs.begin(), [&](Vec2 share) { return ink.region.at(share); });
-    list_.addQuad(drawn, uvs, ink.color);
+    for (std::size_t i = 0; i < drawn.size(); ++i) list_.addVertex(drawn[i], ink.region.at(shares[i]), ink.color);
+    list_.addQuad(0, 1, 2, 3);
 }
 
 void Painter::fillOutline(const Shape& shape, const Source& source, std::span<const Vec2> outline,

@@ -37,13 +37,17 @@ void ImageSheet::cut(std::vector<SheetFrame> frames) {
 }
 
 const SheetFrame& ImageSheet::frame(int index) const {
-    require(index >= 0 && index < numFrames(), "no frame {} in the sheet {}", index, texture_->file().name);
+    check(index);
     return cuts_->frames[index];
 }
 
 Bounds ImageSheet::region(int index) const {
-    require(index >= 0 && index < numFrames(), "no frame {} in the sheet {}", index, texture_->file().name);
+    check(index);
     return cuts_->regions[index];
+}
+
+void ImageSheet::check(int index) const {
+    require(index >= 0 && index < numFrames(), "no frame {} in the sheet {}", index, texture_->file().name);
 }
 
 }  // namespace tolvo

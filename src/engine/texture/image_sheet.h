@@ -46,6 +46,7 @@ private:
     };
 
     void cut(std::vector<SheetFrame> frames);
+    void check(int index) const;
 
     TexturePtr texture_;
     Size contentSize_;
