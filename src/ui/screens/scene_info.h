@@ -25,6 +25,10 @@ struct SceneInfo {
     std::optional<std::string> roleName;
     std::optional<std::string> rolePathName;
     std::optional<std::string> gameName;
+    /// The developer screens' car: its name, material and whether it is in colour.
+    std::optional<std::string> name;
+    std::optional<int> materialId;
+    std::optional<bool> isColorful;
     /// The course game's car, as a group of its pieces.
     Handle<Group> carGroup;
     /// Makes the descriptor of the screen that a list's entries open.
