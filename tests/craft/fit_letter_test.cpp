@@ -1,0 +1,157 @@
+#include "craft/cut/fit_letter.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/display/text.h"
+#include "engine/physics/physics.h"
+#include "foundation/config/assets.h"
+#include "foundation/graphics/image.h"
+#include "tests/ui/support/ui_test.h"
+
+namespace tolvo::craft {
+namespace {
+
+constexpr double kIntroMs = 500 + 1500 + 500 + 500;
+
+class FitLetterTest : public ui::UiTest {
+protected:
+    /// Enters a screen that spells `courseName`, with a figure standing in the lower middle, and runs the intro.
+    FitLetter& play(const std::string& courseName, std::vector<std::string> games = {"coolrun", "maze", "rescue"}) {
+        ui::MyScene& scene = enter({"craft", {.courseName = courseName, .roleName = "course_penguin"}});
+        FitLetter& game = FitLetter::create({.scene = &scene,
+                                             .fruitColor = kWhite,
+                                             .gameNames = std::move(games),
+                                             .onGame = [this](const std::string& name) { chosen.push_back(name); }});
+        Group& figure = scene.view().add<Group>();
+        figure.setPosition({screen().CX, screen().B - 600});
+        const std::string picture = image("/scene/game/base.png");
+        Picture& part = Image().newImageRect(figure, picture);
+        game.addRole(figure, 1, {{.part = part, .imagePath = FilePath{picture}, .size = part.size()}});
+        figureBox = figure.contentBounds();
+        game.appear();
+        sim::waitMs(kIntroMs + 50);
+        return game;
+    }
+
+    static FitLetter::Letter& letterOf(FitLetter& game, int index) { return *game.letters()[index]; }
+    static Vec2 slotOf(FitLetter& game, int index) { return game.slots()[index]->localToContent(); }
+
+    /// Picks the letter up where it is now and lets go over `to`.
+    static void carry(FitLetter::Letter& letter, Vec2 to) {
+        const Vec2 from = letter.localToContent();
+        sim::drag(from, to);
+    }
+
+    std::vector<std::string> chosen;
+    Bounds figureBox;
+};
+
+TEST_F(FitLetterTest, LettersSpreadOverTheirSlotsAndFallOnceTheIntroIsOver) {
+    FitLetter& game = play("pen");
+    ASSERT_EQ(game.letters().size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(game.slots()[k]->gridline->isVisible);
+        EXPECT_EQ(game.slots()[k]->text->alpha(), 0);
+        EXPECT_NEAR(letterOf(game, k).localToContent().x, slotOf(game, k).x, 1) << k;
+    }
+    EXPECT_TRUE(physics().isRunning());
+    const double before = letterOf(game, 0).localToContent().y;
+    sim::waitMs(2000);
+    const double after = letterOf(game, 0).localToContent().y;
+    EXPECT_GT(after, before + 500);
+    EXPECT_LT(letterOf(game, 0).contentBounds().yMax, screen().B + 20) << "the floor holds the letters";
+}
+
+TEST_F(FitLetterTest, ALetterDroppedOnItsSlotSnapsAndTheEndingFollowsASecondAfterTheLast) {
+    FitLetter& game = play("pen");
+    sim::waitMs(2000);
+    saveScreenshot("fit_letter_fallen");
+    for (int k = 0; k < 3; ++k) {
+        carry(letterOf(game, k), slotOf(game, k));
+        sim::waitMs(350);
+        EXPECT_EQ(game.count(), k + 1);
+        EXPECT_EQ(bodyOf(letterOf(game, k)), nullptr);
+        EXPECT_NEAR(letterOf(game, k).localToContent().x, slotOf(game, k).x, 0.5);
+    }
+    sim::waitMs(900);
+    EXPECT_TRUE(game.slots()[0]->isVisible && game.slots()[0]->parent()->isVisible) << "not yet the ending";
+    sim::waitMs(200);
+    EXPECT_FALSE(game.slots()[0]->parent()->isVisible);
+
+    sim::waitMs(1500 + 800 + 1000 + 100);
+    EXPECT_EQ(game.buttons().alpha(), 1);
+    saveScreenshot("fit_letter_games");
+    ASSERT_EQ(game.buttons().numChildren(), 3);
+    const Vec2 top = game.buttons().child(1).localToContent();
+    EXPECT_NEAR(top.x, screen().CX, 1);
+    // The last button opens the last game of the list, and a game the course lacks goes back to the host.
+    sim::tap(game.buttons().child(2).localToContent());
+    sim::runFrames(2);
+    EXPECT_THAT(chosen, testing::ElementsAre("rescue"));
+}
+
+TEST_F(FitLetterTest, ARepeatedCharacterFitsEitherOfItsSlotsAndTheWordClosesUpInTheirOrder) {
+    FitLetter& game = play("noon");
+    sim::waitMs(2000);
+    // The first "n" goes into the last slot, and the last "n" into the first.
+    carry(letterOf(game, 0), slotOf(game, 3));
+    sim::waitMs(350);
+    carry(letterOf(game, 3), slotOf(game, 0));
+    sim::waitMs(350);
+    EXPECT_EQ(game.count(), 2);
+    EXPECT_DOUBLE_EQ(letterOf(game, 0).letterPosX, game.slots()[3]->tiedTopLetterPosX);
+    EXPECT_DOUBLE_EQ(letterOf(game, 3).letterPosX, game.slots()[0]->tiedTopLetterPosX);
+}
+
+TEST_F(FitLetterTest, HoldingALetterShowsTheHintsUntilItIsLetGo) {
+    FitLetter& game = play("pen");
+    sim::waitMs(2000);
+    const Vec2 at = letterOf(game, 1).localToContent();
+    sim::down(at);
+    sim::waitMs(1900);
+    EXPECT_EQ(game.slots()[0]->text->alpha(), 0);
+    sim::waitMs(450);
+    EXPECT_EQ(game.slots()[0]->text->alpha(), 1);
+    sim::up(at);
+    EXPECT_EQ(game.slots()[0]->text->alpha(), 0);
+}
+
+TEST_F(FitLetterTest, AMissedLetterComesBackOnScreenAndClearOfTheFigureBeforeItFalls) {
+    FitLetter& game = play("pen");
+    sim::waitMs(2000);
+    FitLetter::Letter& letter = letterOf(game, 0);
+    carry(letter, {screen().L + 10, screen().CY});
+    sim::waitMs(250);
+    EXPECT_GE(letter.contentBounds().xMin, screen().L - 0.5);
+    EXPECT_EQ(bodyOf(letter)->gravityScale(), 1);
+
+    carry(letterOf(game, 2), figureBox.center());
+    EXPECT_TRUE(bodyOf(letterOf(game, 2))->isSensor()) << "weightless while it is pushed clear";
+    sim::waitMs(350);
+    EXPECT_FALSE(letterOf(game, 2).contentBounds().intersects(figureBox.grown(-1)));
+    EXPECT_FALSE(bodyOf(letterOf(game, 2))->isSensor());
+}
+
+TEST_F(FitLetterTest, ACancelledDragLeavesTheLetterFloatingWhereItIs) {
+    FitLetter& game = play("pen");
+    sim::waitMs(2000);
+    FitLetter::Letter& letter = letterOf(game, 1);
+    const Vec2 from = letter.localToContent();
+    sim::down(from);
+    sim::slide(from, from - Vec2{0, 400});
+    sim::cancel();
+    const Vec2 left = letter.localToContent();
+    sim::waitMs(1000);
+    EXPECT_NEAR(letter.localToContent().y, left.y, 1);
+    EXPECT_EQ(game.count(), 0);
+}
+
+TEST_F(FitLetterTest, LeavingStopsTheWorld) {
+    FitLetter& game = play("pen");
+    game.removeSelf();
+    sim::runFrames(1);
+    EXPECT_FALSE(physics().isStarted());
+}
+
+}  // namespace
+}  // namespace tolvo::craft
