@@ -51,6 +51,7 @@ FigurePaths FigurePaths::bareName(const std::string& name, const std::string& fo
     const std::string exportPath = folder + name + "/export/";
     return {.roleName = name,
             .imagePath = folder + name + "/images/",
+            .imageHdPath = folder + name + "/images_hd/",
             .exportPath = exportPath,
             .roleJsonFile = exportPath + "skeleton.json"};
 }
@@ -65,7 +66,9 @@ FigurePaths FigurePaths::typed(const std::string& courseType, const std::string&
     paths.layoutJsonFile = paths.materialPath + "export/" + roleName + ".json";
     paths.outlinePath = extras + "outlines/";
     paths.outlinePath2 = extras + "outlines2/";
+    paths.outlineMaskPath = extras + "outline_masks/";
     paths.maskPath = extras + "masks/";
+    paths.materialShadowPath = extras + "material_shadows/";
     paths.thumbPath = sheets + "thumb/" + roleName + ".png";
     paths.spriteShadowPath = sheets + "shadows/" + roleName + ".png";
     return paths;

@@ -32,6 +32,8 @@ struct FigurePaths {
     FigureKind kind = FigureKind::BareName;
     std::string roleName;
     std::string imagePath;
+    /// The same pictures at two and a half times the size, beside "images": the craft's full-size parts.
+    std::string imageHdPath;
     std::string exportPath;
     std::string roleJsonFile;
 
@@ -40,7 +42,11 @@ struct FigurePaths {
     std::string layoutJsonFile;
     std::string outlinePath;
     std::string outlinePath2;
+    /// The track masks of the outline-guided cut.
+    std::string outlineMaskPath;
     std::string maskPath;
+    /// A material sheet's shadow: folder + sheet + ".png".
+    std::string materialShadowPath;
     std::string thumbPath;
     std::string spriteShadowPath;
     /// Of a painted figure, in the documents; without the last "/".
