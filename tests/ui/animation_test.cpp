@@ -88,5 +88,41 @@ TEST_F(AnimationTest, CountersFireOnTheirStep) {
     for (int step = 1; step <= 3; ++step) EXPECT_EQ(round.getCurrent(), (first + step) % 3);
 }
 
+TEST_F(AnimationTest, ATimerKeeperPausesRemovesAndClearsWhatItKeeps) {
+    Owned<Owner> screen = makeOwned<Owner>();
+    Owned<TimerHelper> keeper = createTimerHelper(*screen);
+    int once = 0;
+    int ticks = 0;
+    const Timer single = keeper->performWithDelay(100, [&] { ++once; });
+    const Timer repeating = keeper->performWithDelay(
+        100, [&](const TimerEvent&) { ++ticks; }, kForever);
+    const Timer removed = keeper->add(timers().after(*screen, 100, [&] { once += 10; }));
+    keeper->pause(single);
+    keeper->remove(removed);
+    keeper->remove(Timer{});
+    EXPECT_EQ(keeper->size(), 2);
+
+    sim::waitMs(300);
+    EXPECT_EQ(once, 0);
+    EXPECT_EQ(ticks, 3);
+    keeper->resume(single);
+    sim::waitMs(100);
+    EXPECT_EQ(once, 1);
+
+    std::vector<Timer> visited;
+    keeper->todo([&](const Timer& timer) { visited.push_back(timer); });
+    EXPECT_EQ(visited, std::vector{repeating});
+    keeper->todo({});
+    keeper->clear();
+    EXPECT_EQ(keeper->size(), 0);
+    sim::waitMs(200);
+    EXPECT_EQ(ticks, 4);
+
+    keeper->performWithDelay(100, [&] { ++once; });
+    screen.reset();
+    sim::waitMs(200);
+    EXPECT_EQ(once, 1);
+}
+
 }  // namespace
 }  // namespace tolvo::ui

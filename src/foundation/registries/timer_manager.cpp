@@ -38,8 +38,16 @@ Timer TimerManager::setInterval(const Lifetime& subject, double ms, Timers::Tick
 }
 
 Timer TimerManager::add(const Timer& timer) {
-    std::erase_if(timers_, [](const Timer& kept) { return !kept.isActive(); });
+    forgetRunOut();
     return timers_.emplace_back(timer);
+}
+
+void TimerManager::forget(const Timer& timer) {
+    if (std::erase(timers_, timer) > 0) timer.cancel();
+}
+
+void TimerManager::forgetRunOut() {
+    std::erase_if(timers_, [](const Timer& kept) { return !kept.isActive(); });
 }
 
 void TimerManager::todo(const std::function<void(const Timer&)>& visit) const {

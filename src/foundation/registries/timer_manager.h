@@ -38,6 +38,12 @@ public:
 
     int activeCount() const;
 
+protected:
+    /// Cancels a timer of this registry and lets it go; one that is not kept here is left alone.
+    void forget(const Timer& timer);
+    /// Lets go of the timers that have run out.
+    void forgetRunOut();
+
 private:
     std::vector<Timer> timers_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/log/logger.h"
+
 namespace tolvo::ui {
 namespace {
 
@@ -24,6 +26,24 @@ bool CircularCounter::run() {
 
 void CircularCounter::speedUp(int by) {
     if (rangeMax_) rangeMax_ = std::clamp(*rangeMax_ - by, rangeMin_ + kMinSpread, rangeMin_ + kMaxSpread);
+}
+
+Timer TimerHelper::performWithDelay(double delay, Timers::Tick listener, int iterations) {
+    return setInterval(delay, std::move(listener), iterations);
+}
+
+Timer TimerHelper::performWithDelay(double delay, Callback listener, int iterations) {
+    return setInterval(delay, std::move(listener), iterations);
+}
+
+void TimerHelper::todo(const std::function<void(const Timer&)>& visit) {
+    forgetRunOut();
+    if (!visit) return Log().info("error: record:todo() func not a func");
+    TimerManager::todo(visit);
+}
+
+Owned<TimerHelper> createTimerHelper(const Lifetime& owner) {
+    return makeOwned<TimerHelper>(owner);
 }
 
 }  // namespace tolvo::ui

@@ -6,6 +6,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/random.h"
+#include "foundation/registries/timer_manager.h"
 
 namespace tolvo::ui {
 
@@ -48,5 +49,33 @@ private:
     std::vector<T> list_;
     std::size_t next_ = 0;
 };
+
+/// A keeper of timers for the craft and the developer screens: the timers that a screen or a step starts, kept so
+/// that it can pause, resume or cancel one, or all. A cancelled timer counts as run out, so `clear` leaves the
+/// keeper empty. The timers end with the keeper, and the keeper with the owner it was made for.
+class TimerHelper : public TimerManager {
+public:
+    using TimerManager::TimerManager;
+
+    /// Starts a timer of `iterations` firings (`kForever` for no end), `delay` ms apart, and keeps it.
+    Timer performWithDelay(double delay, Timers::Tick listener, int iterations = 1);
+    Timer performWithDelay(double delay, Callback listener, int iterations = 1);
+
+    /// Each does nothing to a timer that has run out.
+    void pause(const Timer& timer) const { timer.pause(); }
+    void resume(const Timer& timer) const { timer.resume(); }
+    /// Cancels the timer and forgets it, when this keeper holds it.
+    void remove(const Timer& timer) { forget(timer); }
+    /// Calls `visit` with each kept timer that has not run out, and forgets the others. Without a function it
+    /// logs the mistake and visits nothing.
+    void todo(const std::function<void(const Timer&)>& visit);
+    /// Cancels every kept timer and forgets them.
+    void clear() { cancelAll(); }
+    /// The kept timers that have not run out.
+    int size() const { return activeCount(); }
+};
+
+/// A keeper that ends with `owner`.
+Owned<TimerHelper> createTimerHelper(const Lifetime& owner);
 
 }  // namespace tolvo::ui
