@@ -1,4 +1,4 @@
-PACKAGES := build-essential ccache clang-format cmake mold ninja-build pkg-config fonts-quicksand \
+PACKAGES := build-essential ccache clang-format cmake mold ninja-build pkg-config fonts-quicksand fonts-wqy-microhei \
 	libbenchmark-dev libbox2d-dev libcairo2-dev libcpp-httplib-dev libcurl4-openssl-dev libegl-dev \
 	libegl-mesa0 libfmt-dev libfreetype-dev libgl1-mesa-dri libgles-dev libgmock-dev libgtest-dev \
 	libopenal-dev libpugixml-dev librsvg2-dev libsdl2-dev libsndfile1-dev libspng-dev libssl-dev \

@@ -1,6 +1,10 @@
 #include "app/screens.h"
 
 #include "course_game/scene_game.h"
+#include "devtools/menus/developer_menus.h"
+#include "devtools/menus/test_scene_info.h"
+#include "devtools/selection/scene_select.h"
+#include "devtools/selection/scene_select_new.h"
 #include "menus/gallery/scene_gallery.h"
 #include "menus/home/scene_home.h"
 #include "menus/select/scene_level_select.h"
@@ -21,6 +25,11 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<course_game::SceneGame>(ui::scene_info::kGame);
     registry.add<workshop::SceneDraw>(ui::scene_info::kDraw);
     registry.add<menus::SceneWebview>(ui::scene_info::kWebview);
+
+    registry.add<devtools::SceneTestHome>(devtools::test_scene_info::kHome);
+    registry.add<devtools::RecordHome>(devtools::kRecordHome);
+    registry.add<devtools::SceneSelectNew>(ui::scene_info::kSelectNew);
+    registry.add<devtools::SceneSelect>(devtools::test_scene_info::kSelect);
 }
 
 }  // namespace tolvo::app

@@ -48,6 +48,13 @@ SceneDescriptor car(PageNo pageNo, Name name, std::optional<int> materialId, std
 
 }  // namespace tolvo::devtools::test_scene_info
 
+namespace tolvo::devtools {
+
+/// The recorder menu, which no descriptor names.
+inline constexpr std::string_view kRecordHome = "app.ui.recorder.record_home";
+
+}  // namespace tolvo::devtools
+
 /// The recorder menu's table: one descriptor, for a screen that does not exist.
 namespace tolvo::devtools::record_scene_info {
 

@@ -11,7 +11,7 @@ constexpr double kFadeMs = 1000;
 
 }  // namespace
 
-MusicSwitch::MusicSwitch(ui::MyScene& scene) : scene_(scene) {
+MusicSwitch::MusicSwitch(ui::MyScene& scene, MusicFaces faces) : scene_(scene) {
     const auto face = [this](const char* picture, bool turnsOn) {
         return ui::ButtonOptions{.defaultImage = image(picture),
                                  .overScale = MenuScene::kPressedScale,
@@ -19,8 +19,7 @@ MusicSwitch::MusicSwitch(ui::MyScene& scene) : scene_(scene) {
                                  .onEvent = onTap([this, turnsOn] { setMusic(turnsOn); })};
     };
     name = "music";
-    button_ = ui::ui_new::newSwitchButton(
-        *this, {.members = {face("/scene/home/ui1-music-on.png", false), face("/scene/home/ui1-music-off.png", true)}});
+    button_ = ui::ui_new::newSwitchButton(*this, {.members = {face(faces.on, false), face(faces.off, true)}});
     if (!APP().config.music_state) button_->switchToNext();
     scene.timerMgr.setInterval(*this, kCheckMs, Callback([this] { startDueFade(); }));
 }

@@ -5,10 +5,16 @@
 
 namespace tolvo::menus {
 
+/// The two faces of a music switch, as names of the images folder.
+struct MusicFaces {
+    const char* on = "/scene/home/ui1-music-on.png";
+    const char* off = "/scene/home/ui1-music-off.png";
+};
+
 /// The panel that turns the music off and on. Music that is off plays on in silence.
 class MusicSwitch : public Group {
 public:
-    explicit MusicSwitch(ui::MyScene& scene);
+    explicit MusicSwitch(ui::MyScene& scene, MusicFaces faces = {});
 
 private:
     void setMusic(bool isOn);

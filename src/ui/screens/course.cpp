@@ -19,6 +19,11 @@ constexpr auto kCourses = std::to_array<CourseEntry>({
     {"32", 56},       {"11", 57}, {"58", 58},
 });
 
+constexpr auto kPenguins = std::to_array<std::string_view>({"course_penguin"});
+constexpr auto kDeveloperCourses = std::to_array<CourseEntry>({
+    {.key = "penguins", .id = 100, .hint = false, .name = "penguins", .members = kPenguins},
+});
+
 }  // namespace
 
 std::span<const CourseEntry> ALL_COURSES() {
@@ -27,6 +32,10 @@ std::span<const CourseEntry> ALL_COURSES() {
 
 std::span<const CourseEntry> courseInfo() {
     return ALL_COURSES().subspan(1);
+}
+
+std::span<const CourseEntry> developerCourses() {
+    return kDeveloperCourses;
 }
 
 const CourseEntry* find(std::string_view key) {

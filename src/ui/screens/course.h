@@ -18,6 +18,8 @@ struct CourseEntry {
     bool hint = true;
     bool lock = false;
     std::string_view name;
+    /// The figures of a craft course, by their names within it. A car template has none.
+    std::span<const std::string_view> members;
 };
 
 namespace course {
@@ -30,6 +32,9 @@ inline constexpr const char* kBuildRecordFile = "course_build_record";
 std::span<const CourseEntry> ALL_COURSES();
 /// The templates alone.
 std::span<const CourseEntry> courseInfo();
+/// The craft courses that only the developer screens offer, after those of course select. Course select never
+/// lists them.
+std::span<const CourseEntry> developerCourses();
 /// Null for a key that is no course.
 const CourseEntry* find(std::string_view key);
 /// "assets/course/", the key and "/".

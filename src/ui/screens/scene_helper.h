@@ -60,6 +60,7 @@ public:
 
     /// Throws for a name that is no screen's.
     const Maker& makerOf(const std::string& name) const;
+    bool has(const std::string& name) const { return makers_.contains(name); }
 
     BackScene gameBackScene = BackScene::Home;
 

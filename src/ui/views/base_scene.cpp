@@ -33,12 +33,21 @@ ButtonView& BaseScene::addTopLeftButton(Group& parent, const std::string& imageB
 }
 
 PagerSlideView& BaseScene::addSlideViewWithDotPager(Group& parent, int recordCount) {
-    return addSlideView<DotPager>(parent, recordCount, {.rows = 2, .columns = 3, .insets = {.left = 50, .right = 50}});
+    return addSlideViewWithDotPager(parent, recordCount,
+                                    {.rows = 2, .columns = 3, .insets = {.left = 50, .right = 50}});
 }
 
 PagerSlideView& BaseScene::addSlideViewWithNumberPager(Group& parent, int recordCount) {
-    return addSlideView<NumberPager>(parent, recordCount,
-                                     {.rows = 4, .columns = 4, .insets = {.top = 100, .bottom = 100}});
+    return addSlideViewWithNumberPager(parent, recordCount,
+                                       {.rows = 4, .columns = 4, .insets = {.top = 100, .bottom = 100}});
+}
+
+PagerSlideView& BaseScene::addSlideViewWithDotPager(Group& parent, int recordCount, GridShape shape) {
+    return addSlideView<DotPager>(parent, recordCount, shape);
+}
+
+PagerSlideView& BaseScene::addSlideViewWithNumberPager(Group& parent, int recordCount, GridShape shape) {
+    return addSlideView<NumberPager>(parent, recordCount, shape);
 }
 
 DragableScrollView& BaseScene::addDragListView(Group& parent, Size size, Axis direction, int itemCount,

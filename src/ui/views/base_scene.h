@@ -18,6 +18,9 @@ public:
     static PagerSlideView& addSlideViewWithDotPager(Group& parent, int recordCount);
     /// Four rows of four.
     static PagerSlideView& addSlideViewWithNumberPager(Group& parent, int recordCount);
+    /// The same two with rows, columns and margins of the caller's; the size is always the base's.
+    static PagerSlideView& addSlideViewWithDotPager(Group& parent, int recordCount, GridShape shape);
+    static PagerSlideView& addSlideViewWithNumberPager(Group& parent, int recordCount, GridShape shape);
     static DragableScrollView& addDragListView(Group& parent, Size size, Axis direction, int itemCount,
                                                Padding padding = {});
 };

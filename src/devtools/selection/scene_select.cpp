@@ -1,0 +1,93 @@
+#include "devtools/selection/scene_select.h"
+
+#include "devtools/menus/developer_scene.h"
+#include "engine/display/display.h"
+#include "foundation/config/screen_metrics.h"
+#include "foundation/graphics/display_ext.h"
+#include "foundation/graphics/mod_color.h"
+#include "foundation/log/logger.h"
+#include "foundation/touch/touch_manager.h"
+#include "foundation/touch/touch_record.h"
+#include "menus/home/music_switch.h"
+
+namespace tolvo::devtools {
+namespace {
+
+constexpr const char* kTileFill = "#a96511ff";
+constexpr Size kTileSize{400, 200};
+constexpr double kLabelSize = 44;
+constexpr double kPressedScale = 0.95;
+constexpr double kSwipeDistance = 30;
+
+/// A locked course opens in the course game's host, with the params that the workshop would take.
+ui::SceneDescriptor screenOf(const ui::CourseEntry& course, const ui::SceneInfo& pick) {
+    if (course.lock) return ui::scene_info::game(pick);
+    return cutOrDraw(pick);
+}
+
+}  // namespace
+
+void SceneSelect::onCreate() {
+    courses_ = developerCourseList();
+    display::addFullScreenColorBackground(view(), kWhite);
+    DeveloperScene::addShareButton(view(), [] { ui::soundLoader().play("button"); });
+
+    grid_ = addSlideViewWithNumberPager(view(), static_cast<int>(courses_.size()));
+    grid_->setDebug(true);
+    grid_->setLazyLoading(false);
+    grid_->setPosition({screen().CX, screen().CY});
+    // Sixteen to a page: without swiping, most courses could not be reached.
+    grid_->setScrollAble(true);
+    grid_->attachCellRender(
+        [this](const ui::GridCell& cell, auto&) -> DisplayObject& { return newCell(courses_.at(cell.id)); });
+    grid_->render();
+    Log().debug(fmt::format("page info:{}", info.pageNo.value_or(0)));
+    if (info.pageNo) grid_->swithToPage(*info.pageNo);
+
+    auto& music = view().add<menus::MusicSwitch>(
+        *this, menus::MusicFaces{.on = "/scene/select/music_on.png", .off = "/scene/select/music_off.png"});
+    music.setPosition({screen().R - music.width() / 2, screen().T + music.height() / 2});
+    DeveloperScene::addDeveloperModeButton(view(), developerReleases_);
+}
+
+DisplayObject& SceneSelect::newCell(const ui::CourseEntry& course) {
+    Group& cell = display::newGroup(view());
+    cell.name = fmt::format("course {}", course.key);
+    Rect& tile = display::newRect(cell, {}, kTileSize);
+    tile.fillColor = hexColor(kTileFill);
+    display::newText(cell, {.text = std::string(course.name),
+                            .fontSize = kLabelSize,
+                            .align = TextAlign::Center,
+                            .font = labelFont(course.name)});
+
+    // The cell hears the touches of its label too, ahead of the grid that it lies in.
+    TouchRecordMgr().addFunctionListener(cell, [this, &cell, &tile, course](const TouchEvent& event) {
+        const bool isHeld = TouchManager().getFocusTarget(event.id) == &cell;
+        if (event.phase == TouchPhase::Began) {
+            TouchManager().setFocus(cell, event.id);
+            tile.setScale(kPressedScale);
+            ui::soundLoader().play("button");
+            return true;
+        }
+        if (!isHeld) return false;
+        if (event.phase == TouchPhase::Moved) {
+            if (distance(event.position, event.start) < kSwipeDistance) return true;
+            TouchManager().unsetFocus(event.id);
+            tile.setScale(1);
+            return false;
+        }
+        TouchManager().unsetFocus(event.id);
+        tile.setScale(1);
+        if (event.phase == TouchPhase::Ended) pick(course);
+        return true;
+    });
+    return cell;
+}
+
+void SceneSelect::pick(const ui::CourseEntry& course) {
+    ui::SceneInfo pick{.pageNo = grid_->getCurrentPageNo(), .courseName = std::string(course.key)};
+    if (!course.members.empty()) pick.roleName = std::string(course.members.front());
+    openPick(*this, std::move(pick), [course](const ui::SceneInfo& picked) { return screenOf(course, picked); });
+}
+
+}  // namespace tolvo::devtools

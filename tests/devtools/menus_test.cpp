@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "devtools/menus/test_scene_info.h"
+#include "devtools/selection/developer_courses.h"
+#include "foundation/config/app.h"
+#include "tests/devtools/support/devtools_test.h"
+
+namespace tolvo::devtools {
+namespace {
+
+using testing::HasSubstr;
+using MenuTest = DevtoolsTest;
+
+void tapDeveloperCorner() {
+    sim::tap({screen().L + 20, screen().B - 20});
+}
+
+TEST_F(MenuTest, EveryTestMenuEntryIsShownAndOneWithoutAScreenLogsAndStays) {
+    open(test_scene_info::home());
+    for (const char* label :
+         {"状态机", "test2", "形状", "spine", "画廊", "record_outline", "cut_draw", "test_camera", "test_spine_home"}) {
+        EXPECT_TRUE(sim::findLeaf(label)) << label;
+    }
+    ConsoleLines console;
+    sim::tapOn("test_camera");
+    EXPECT_TRUE(staysOnScreen());
+    EXPECT_EQ(scenes().currentName(), test_scene_info::kHome);
+    EXPECT_THAT(console.text(), HasSubstr("there is no screen \"app.ui.test.scene_test_camera\""));
+}
+
+TEST_F(MenuTest, TheRecorderMenuLeadsThroughTheMemberListToTheRecorderAndTheCuttingHost) {
+    for (const auto& [entry, screen] : {std::pair{"record_outline", test_scene_info::kTest5}, {"cut_draw", kCutHost}}) {
+        open({std::string(kRecordHome)});
+        for (const char* missing : {"test3", "test4"}) {
+            sim::tapOn(missing);
+            EXPECT_TRUE(staysOnScreen()) << missing;
+        }
+        sim::tapOn(entry);
+        EXPECT_EQ(arriveAt(ui::scene_info::kSelectNew).pageNo, 1);
+        EXPECT_FALSE(sim::findLeaf("share")) << "the member list has no share button";
+        sim::tapOn("course_penguin");
+        const ui::SceneInfo& info = arriveAt(screen);
+        EXPECT_EQ(info.courseName, "penguins");
+        EXPECT_EQ(info.roleName, "course_penguin");
+        EXPECT_EQ(info.levelID, 1);
+    }
+}
+
+TEST_F(MenuTest, TheTenthReleaseOfTheHiddenCornerSwitchesDeveloperModeOnAndLaterOnesSayItAgain) {
+    open({std::string(kRecordHome)});
+    ASSERT_FALSE(APP().config.testMode);
+    for (int release = 1; release < 10; ++release) tapDeveloperCorner();
+    EXPECT_FALSE(APP().config.testMode);
+    ConsoleLines console;
+    tapDeveloperCorner();
+    tapDeveloperCorner();
+    EXPECT_TRUE(APP().config.testMode);
+    const std::string lines = console.text();
+    const std::string said = "test mode is on ...... ";
+    EXPECT_NE(lines.find(said), lines.rfind(said)) << lines;
+}
+
+TEST_F(MenuTest, TheCourseListSwipesToItsLastPageWhereTheDevelopersCourseOpensTheCuttingHost) {
+    open(test_scene_info::select(1));
+    for (int page = 1; page < 4; ++page) turnPage();
+    sim::tapOn("course penguins");
+    const ui::SceneInfo& info = arriveAt(kCutHost);
+    EXPECT_EQ(info.pageNo, 4);
+    EXPECT_EQ(info.roleName, "course_penguin");
+}
+
+TEST_F(MenuTest, CourseSelectNeverListsTheDevelopersCourse) {
+    visit(ui::scene_info::select());
+    for (int page = 1; page < 10; ++page) turnPage();
+    EXPECT_FALSE(sim::findLeaf("course penguins"));
+    EXPECT_EQ(ui::course::find("penguins"), nullptr);
+}
+
+}  // namespace
+}  // namespace tolvo::devtools

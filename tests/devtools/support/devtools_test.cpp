@@ -1,0 +1,48 @@
+#include "tests/devtools/support/devtools_test.h"
+
+#include <gtest/gtest.h>
+
+#include "devtools/menus/developer_menus.h"
+#include "devtools/menus/test_scene_info.h"
+#include "devtools/selection/developer_courses.h"
+#include "devtools/selection/scene_select.h"
+#include "devtools/selection/scene_select_new.h"
+
+namespace tolvo::devtools {
+namespace {
+
+class KeepsItsInfo : public ui::MyScene {
+    void onCreate() override { ui::loading().destroy(); }
+};
+
+}  // namespace
+
+DevtoolsTest::DevtoolsTest() {
+    ui::SceneRegistry& registry = ui::sceneRegistry();
+    registry.add<SceneTestHome>(test_scene_info::kHome);
+    registry.add<RecordHome>(kRecordHome);
+    registry.add<SceneSelectNew>(ui::scene_info::kSelectNew);
+    registry.add<SceneSelect>(test_scene_info::kSelect);
+    registry.add<KeepsItsInfo>(test_scene_info::kTest5);
+    registry.add<KeepsItsInfo>(kCutHost);
+}
+
+void DevtoolsTest::open(const ui::SceneDescriptor& descriptor) {
+    ui::gotoScene(descriptor);
+    arriveAt(descriptor.name);
+}
+
+ConsoleLines::ConsoleLines() {
+    testing::internal::CaptureStderr();
+}
+
+ConsoleLines::~ConsoleLines() {
+    if (isCapturing_) text();
+}
+
+std::string ConsoleLines::text() {
+    isCapturing_ = false;
+    return testing::internal::GetCapturedStderr();
+}
+
+}  // namespace tolvo::devtools

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "tests/menus/support/menus_test.h"
+
+namespace tolvo::devtools {
+
+/// A test with the developer screens registered beside the menus. The outline recorder and the cutting host are
+/// empty screens that keep their `info`.
+class DevtoolsTest : public menus::MenusTest {
+protected:
+    DevtoolsTest();
+
+    /// Enters a developer screen as `--screen` does, and waits until it takes touches.
+    static void open(const ui::SceneDescriptor& descriptor);
+    /// Releases a finger on the middle of what shows `what`, as a quick tap.
+    static void tapLabel(std::string_view what) { sim::tapOn(what); }
+};
+
+/// What the console received while it lived.
+class ConsoleLines {
+public:
+    ConsoleLines();
+    ~ConsoleLines();
+    /// Everything so far; ends the capture.
+    std::string text();
+
+private:
+    bool isCapturing_ = true;
+};
+
+}  // namespace tolvo::devtools
