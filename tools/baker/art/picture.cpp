@@ -48,6 +48,8 @@ Picture Picture::load(const std::string& pngFile) {
 
 std::span<std::uint32_t> Picture::pixels() {
     cairo_surface_flush(surface_.get());
+    // Whoever writes here must not be taken for a picture that is still blank when this one is drawn.
+    cairo_surface_mark_dirty(surface_.get());
     return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_.get())),
             static_cast<std::size_t>(width()) * height()};
 }
