@@ -88,6 +88,8 @@ public:
     /// These two throw when no entry is current.
     void selectAgain() const { current().press(); }
     void clearCurrent() const { current().setSelected(false); }
+    /// Shows the current entry selected again, after `clearCurrent`. Nothing is pressed.
+    void showCurrent() { showSelected(currentSelectedId_); }
     /// Scales each entry's pictures so that its unselected one has this scale.
     void scaleChildren(double scale) const;
 
