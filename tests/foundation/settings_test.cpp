@@ -17,12 +17,14 @@ std::string consoleDuring(const Callback& work) {
     return testing::internal::GetCapturedStderr();
 }
 
-TEST(ScreenMetrics, TheTopInsetStandsInForTheBottomOne) {
+// One notch on one side moves the centre with the safe area, so that nothing laid out on the centre with the
+// safe area's width falls off one edge.
+TEST(ScreenMetrics, TheTopInsetStandsInForTheBottomOneAndTheCentreIsTheSafeArea) {
     const auto metrics =
         ScreenMetrics::of({.pixels = {2048, 1366}, .insets = {.top = 40, .left = 100, .bottom = 20, .right = 60}});
     EXPECT_EQ((Bounds{metrics.L, metrics.T, metrics.R, metrics.B}), (Bounds{-924, 40, 3012, 2692}));
     EXPECT_EQ(metrics.size(), (Size{3936, 2652}));
-    EXPECT_EQ(metrics.center(), (Vec2{1024, 1366}));
+    EXPECT_EQ(metrics.center(), (Vec2{1044, 1366}));
     EXPECT_EQ(metrics.RATIO, 0.5);
     EXPECT_EQ(metrics.RATIO_MAX, 1);
 }

@@ -20,12 +20,17 @@ int levelCount() {
     return static_cast<int>(jsonOf("levels/build/levels.setting").size());
 }
 
-class Level : public app::GameTest, public testing::WithParamInterface<int> {
-protected:
-    Level() { start(); }
+/// Every device shape: a notch on one side only, a wide phone, an upright tablet, and the desktop.
+constexpr const char* kProfiles[] = {"desktop", "android", "phone", "tablet"};
 
+class Level : public app::GameTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
+protected:
+    Level() : GameTest([](EngineOptions& options) { options.device = *deviceProfile(profile()); }) { start(); }
+
+    static const char* profile() { return std::get<0>(GetParam()); }
+    static int number() { return std::get<1>(GetParam()); }
     static play::Run runWith(const std::string& dataPath, const Solution& solution) {
-        enterLevel(GetParam(), dataPath);
+        enterLevel(number(), dataPath);
         return playSolution(solution);
     }
 };
@@ -33,15 +38,17 @@ protected:
 TEST_P(Level, IsWonByItsSolutionAndNotWithoutItsPieces) {
     std::vector<play::Run> runs;
     for (const std::string& car : {plantCourseCar(kSmallCar), plantSixWheeler(), plantCourseCar(kTallCar)}) {
-        const play::Run& run = runs.emplace_back(runWith(car, solutionOf(GetParam())));
+        const play::Run& run = runs.emplace_back(runWith(car, solutionOf(number())));
         EXPECT_TRUE(run.isWon() && run.stars >= 3 && run.seconds() >= 8 && run.seconds() <= 25) << car << " " << run;
     }
-    saveOverview(GetParam());
-    saveOverview(GetParam(), runs);
+    if (profile() == std::string_view("desktop")) {
+        saveOverview(number());
+        saveOverview(number(), runs);
+    }
 
     // A child sets off whenever it likes: nothing moving in the level may need the car at one moment.
     for (const int lateMs : {700, 1900}) {
-        Solution late = solutionOf(GetParam());
+        Solution late = solutionOf(number());
         const auto firstMove =
             std::ranges::find_if(late, [](const baker::Line& line) { return line.keyword() != "place"; });
         const Solution wait = parseSolution(fmt::format("wait {}", lateMs));
@@ -62,7 +69,7 @@ class FirstLevel : public Level {};
 
 TEST_P(FirstLevel, IsWonByEveryCourseCar) {
     for (const ui::CourseEntry& course : ui::course::courseInfo()) {
-        const play::Run run = runWith(plantCourseCar(course.key), solutionOf(GetParam()));
+        const play::Run run = runWith(plantCourseCar(course.key), solutionOf(number()));
         EXPECT_TRUE(run.isWon()) << course.key << " " << run;
     }
 }
@@ -105,9 +112,15 @@ TEST_F(AllLevels, ANewPlayerGoesFromEachFinishToTheNextAndOpensBothPages) {
     EXPECT_EQ(APP().config.game.current_level, last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Level, testing::Range(1, levelCount() + 1), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(Levels, FirstLevel, testing::Range(1, kLevelsForEveryCar + 1),
-                         testing::PrintToStringParamName());
+std::string nameOf(const testing::TestParamInfo<Level::ParamType>& info) {
+    return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Level,
+                         testing::Combine(testing::ValuesIn(kProfiles), testing::Range(1, levelCount() + 1)), nameOf);
+INSTANTIATE_TEST_SUITE_P(Levels, FirstLevel,
+                         testing::Combine(testing::Values(kProfiles[0]), testing::Range(1, kLevelsForEveryCar + 1)),
+                         nameOf);
 
 }  // namespace
 }  // namespace tolvo::play

@@ -15,7 +15,8 @@ struct ScreenMetrics {
     /// The safe area's size, under both its names.
     double AW = 0, AH = 0, RW = 0, RH = 0;
     double L = 0, T = 0, R = 0, B = 0;
-    /// The canvas's centre.
+    /// The safe area's centre, which everything laid out against the safe area stands on. It is the canvas's
+    /// centre unless a notch on one side only moves the safe area off it; there is no other centre to mix up.
     double CX = 0, CY = 0;
     /// The smaller and the larger of the screen's pixels to a canvas unit, across and down.
     double RATIO = 1, RATIO_MAX = 1;
@@ -25,9 +26,6 @@ struct ScreenMetrics {
     static ScreenMetrics of(const DeviceInfo& device);
 
     Vec2 center() const { return {CX, CY}; }
-    /// Where a layer that covers the safe area stands: the canvas's centre, unless a notch on one side only
-    /// moves the safe area off it.
-    Vec2 safeCenter() const { return {(L + R) / 2, (T + B) / 2}; }
     Size size() const { return {RW, RH}; }
 };
 

@@ -39,7 +39,16 @@ int getZIndex(const DisplayObject& object) {
 }
 
 void centerOnSceen(DisplayObject& object) {
-    object.translate(screen().safeCenter());
+    object.translate(screen().center());
+}
+
+void spanSafeArea(DisplayObject& object, Span how) {
+    if (how == Span::Stretch) {
+        object.setWidth(screen().RW);
+    } else if (object.width() < screen().RW) {
+        object.scale(screen().RW / object.width());
+    }
+    object.translate({screen().CX - object.localToContent().x, 0});
 }
 
 Rect& addFullScreenBackground(Group& parent, const std::string& imagePath) {
@@ -49,13 +58,13 @@ Rect& addFullScreenBackground(Group& parent, const std::string& imagePath) {
 }
 
 Rect& addFullScreenColorBackground(Group& parent, Color color) {
-    Rect& rect = newRect(parent, screen().safeCenter(), screen().size());
+    Rect& rect = newRect(parent, screen().center(), screen().size());
     rect.fillColor = color;
     return rect;
 }
 
 Rect& newScreenTouchArea(Group& parent) {
-    return newTouchArea(parent, screen().safeCenter(), screen().size());
+    return newTouchArea(parent, screen().center(), screen().size());
 }
 
 Rect& newTouchArea(Group& parent, Vec2 center, Size size) {

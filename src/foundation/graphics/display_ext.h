@@ -19,9 +19,14 @@ void cancelAllTouchEvent(DisplayObject& object);
 /// The object's place among its parent's children, from 0. Throws when it has no parent.
 int getZIndex(const DisplayObject& object);
 
-/// Moves the object by the canvas's centre.
+/// Moves the object by the safe area's centre.
 void centerOnSceen(DisplayObject& object);
-/// Each has the size of the safe area and lies on the canvas's centre.
+/// Lays a layer across the safe area, from `L` to `R`: it comes to stand on `CX`, and is stretched to `RW`, or
+/// scaled evenly up to it when its picture must keep its shape. A layer's own place is the canvas's, which a
+/// notch on one side only moves off the safe area.
+enum class Span { Stretch, ScaleUp };
+void spanSafeArea(DisplayObject& object, Span how = Span::Stretch);
+/// Each has the size of the safe area and lies on its centre.
 Rect& addFullScreenBackground(Group& parent, const std::string& imagePath);
 Rect& addFullScreenColorBackground(Group& parent, Color color);
 Rect& newScreenTouchArea(Group& parent);

@@ -37,7 +37,7 @@ void HomeScene::onCreate() {
     car::startCarWorld();
     physicsGroup_ = display::newGroup(parent());
     DisplayObject& road = layout_.getChild({"home", "road"});
-    if (road.width() < screen().RW) road.scale(screen().RW / road.width());
+    display::spanSafeArea(road, display::Span::ScaleUp);
     addRoad(road);
     addFloor(road);
     physicsGroup_->attach<Clouds>(layout_.getGroup({"home", "yun"}), CloudMotion{.bob = 10, .fastestRate = 3});

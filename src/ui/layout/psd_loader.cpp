@@ -17,7 +17,7 @@ std::string layoutFile(std::string_view name) {
 
 DisplayObject& createRect(Group& parent, const PsdLayer& layer) {
     const LayerSetting& setting = layer.setting;
-    Rect& rect = setting.bkg ? display::newRect(parent, screen().safeCenter(), screen().size())
+    Rect& rect = setting.bkg ? display::newRect(parent, screen().center(), screen().size())
                              : display::newRect(parent, layer.position, layer.size);
     rect.fillColor = *setting.rect;
     rect.isHitTestable = setting.hit;

@@ -40,7 +40,7 @@ void LoadingOverlay::show() {
     scenes().sceneStage().toBack();
     cover_ = display::newGroup(stage());
     cover_->name = "loading";
-    cover_->setPosition(screen().safeCenter());
+    cover_->setPosition(screen().center());
     TouchRecordMgr().addFunctionListener(*cover_, TOUCH_BLOCKER);
     display::newRect(*cover_, {}, screen().size()).fillColor = hexColor("#cdeff8ff");
     Image().newImageRect(*cover_, image("/scene/loading/loading.png")).scale(kPictureScale);

@@ -63,10 +63,9 @@ void Splash::frameScreens() {
     placeFrame();
 }
 
-// The frame stands on the safe area itself. Centred on the canvas, as it would be with even side
-// insets, a notch on one side only would cut into the other edge of what the screens lay out.
+// The frame stands on the safe area itself, as every screen's layout does.
 void Splash::placeFrame() {
-    const Vec2 centre = screen().safeCenter();
+    const Vec2 centre = screen().center();
     defaultBackground_->setPosition(centre);
     globalContainer_->setPosition(centre);
     scenes().sceneStage().setPosition(-centre);
@@ -82,7 +81,7 @@ void Splash::measureAgain() {
 void Splash::showLogo() {
     logo_ = display::newGroup(stage());
     logo_->name = "logo";
-    logo_->setPosition(screen().safeCenter());
+    logo_->setPosition(screen().center());
     logo_->touch.listen(*logo_, TOUCH_BLOCKER);
     display::newRect(*logo_, {}, screen().size());
     display::newImageRect(*logo_, {image("/logo/logo.png")}, kLogoSize);

@@ -81,7 +81,7 @@ void Popup::resetTransforms() {
 
 void Popup::blockTouches(bool isBlocked) {
     if (isBlocked && !topBlocker_) {
-        topBlocker_ = display::newTouchArea(*this, contentToLocal(screen().safeCenter()), screen().size());
+        topBlocker_ = display::newTouchArea(*this, contentToLocal(screen().center()), screen().size());
         TouchRecordMgr().addFunctionListener(*topBlocker_, TOUCH_BLOCKER);
     }
     if (!topBlocker_) return;
