@@ -137,7 +137,13 @@ TEST_F(Penguin, ShipsEveryVariantOfAPartAtItsSizeAndFromItsOneShape) {
         EXPECT_EQ(redAt(trackMask, 0, 0), 0);
         const int middleX = hd.width() / 2;
         const int middleY = hd.height() / 2;
-        if (alphaAt(hd, middleX, middleY) == 1 && std::min(hd.width(), hd.height()) > 120) {
+        constexpr int kDeep = 60;
+        bool isDeepInside = true;
+        for (int dy = -kDeep; dy <= kDeep; ++dy) {
+            for (int dx = -kDeep; dx <= kDeep; ++dx)
+                isDeepInside = isDeepInside && alphaAt(hd, middleX + dx, middleY + dy) == 1;
+        }
+        if (isDeepInside) {
             EXPECT_EQ(alphaAt(outline, middleX, middleY), 0);
             EXPECT_EQ(alphaAt(edge, middleX + kEdgeGrow, middleY + kEdgeGrow), 0);
             EXPECT_EQ(redAt(trackMask, middleX + kTrackGrow, middleY + kTrackGrow), 0);
