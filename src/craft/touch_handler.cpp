@@ -23,9 +23,8 @@ constexpr double kOvershoot = 0.2;
 
 template <typename Listener>
 Listener& attachListener(DisplayObject& object, Listener& listener) {
-    TouchRecordMgr().addTableListener(object, listener, [&listener](const TouchEvent& event) {
-        return listener.touch(event);
-    });
+    TouchRecordMgr().addTableListener(object, listener,
+                                      [&listener](const TouchEvent& event) { return listener.touch(event); });
     return listener;
 }
 
@@ -192,7 +191,7 @@ std::optional<double> SlidingStrip::releaseSpeed(const std::vector<TouchEvent>& 
         const double time = last.time - earlier->time;
         if (time <= 0) continue;
         const double distance = direction == SlideDirection::Horizontal ? last.position.x - earlier->position.x
-                                                                         : last.position.y - earlier->position.y;
+                                                                        : last.position.y - earlier->position.y;
         return distance / time;
     }
     return std::nullopt;
@@ -280,9 +279,13 @@ SlidingStrip& addTableViewTouchListener(DisplayObject& strip, SlideDirection dir
 
 PiecePlacing::PiecePlacing(DisplayObject& piece, EdgeSet& edges, Size original, Handle<DisplayObject> tiedEdge,
                            Callback onAllPlaced)
-    : piece_(piece), edges_(edges), original_(original), tiedEdge_(std::move(tiedEdge)),
+    : piece_(piece),
+      edges_(edges),
+      original_(original),
+      tiedEdge_(std::move(tiedEdge)),
       onAllPlaced_(std::move(onAllPlaced)) {
-    listener_ = TouchRecordMgr().addTableListener(piece, *this, [this](const TouchEvent& event) { return touch(event); });
+    listener_ =
+        TouchRecordMgr().addTableListener(piece, *this, [this](const TouchEvent& event) { return touch(event); });
 }
 
 void PiecePlacing::slideTo(Vec2 onScreen, Callback then) {
@@ -326,7 +329,8 @@ bool PiecePlacing::touch(const TouchEvent& event) {
             } else {
                 const Bounds screenBox = SCREEN_BOUNDS();
                 const double half = original_.width / 2;
-                const double x = std::clamp(at.x, screenBox.xMin + half, std::max(screenBox.xMin + half, screenBox.xMax - half));
+                const double x =
+                    std::clamp(at.x, screenBox.xMin + half, std::max(screenBox.xMin + half, screenBox.xMax - half));
                 slideTo({x, screen().B - original_.height / 2});
             }
             if (edges_.group) edges_.group->setAlpha(0);

@@ -48,10 +48,9 @@ void Score::totalAdd() {
     totalSocre += singleScore;
     Text& count = text();
     count.setText(fmt::format(" X {}", totalSocre));
-    tweens().to(count, {.time = kPulseMs,
-                        .xScale = kPulseScale,
-                        .yScale = kPulseScale,
-                        .onComplete = [&count] { tweens().to(count, {.time = kPulseMs, .xScale = 1, .yScale = 1}); }});
+    tweens().to(count, {.time = kPulseMs, .xScale = kPulseScale, .yScale = kPulseScale, .onComplete = [&count] {
+                            tweens().to(count, {.time = kPulseMs, .xScale = 1, .yScale = 1});
+                        }});
 }
 
 void Score::clear() {

@@ -8,6 +8,7 @@
 #include "foundation/config/assets.h"
 #include "foundation/effects/shader.h"
 #include "foundation/touch/touch_record.h"
+#include "ui/sound/sound_list.h"
 
 namespace tolvo::craft {
 namespace {
@@ -44,6 +45,10 @@ double worldRotation(const DisplayObject& object) {
 }
 
 }  // namespace
+
+DrawCue crayonCue() {
+    return [] { return ui::soundLoader().playIfNotPlaying("cut_draw", {.loops = kLoopForever}); };
+}
 
 PaintLayer::PaintLayer(Size size) : Snapshot(size) {
     setCanvasMode(CanvasMode::Discard);

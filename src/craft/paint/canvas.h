@@ -22,6 +22,10 @@ inline constexpr std::string_view kBrushEraser = "brushEraser";
 /// Plays the stroke's sound. Gives the play it started, or nothing (already playing, or no sound at all).
 using DrawCue = std::function<std::optional<SoundHandle>()>;
 
+/// The crayon, looping while a finger paints: a play only when none is under way. It is one of the "cut" sounds,
+/// which the screen loads.
+DrawCue crayonCue();
+
 class CanvasManager;
 
 /// A canvas laid over one part of a figure, which keeps all that was painted on it as one picture. Stamps wait in

@@ -117,7 +117,7 @@ void BrushBar::onColor(const std::string& color) {
         manager->setBrushType(kBrushMarker);
         manager->setBrushColor(hex2rgb(color));
     }
-    eraser().switchBack();
+    if (eraser_) eraser_->switchBack();
 }
 
 void BrushBar::onSliderMoved() {

@@ -27,6 +27,8 @@ SoundList dynamicSounds() {
         {"cut_block_vanish2", {sound("/drop_block")}},
         {"cut_block_group_up", {sound("/tap")}},
         {"cut_block_group_down", {sound("/tap")}},
+        {"cut_color", {sound("/tap")}},
+        {"cut_draw", {sound("/draw")}},
 
         {"gallery_camera", {sound("/camera")}},
         {"gallery_delete", {sound("/delete")}},
