@@ -42,7 +42,7 @@ TEST_F(SoundFiles, EveryIdDecodesIsAudibleAndDoesNotClip) {
             }
         }
     }
-    EXPECT_EQ(checked.size(), 52U);
+    EXPECT_EQ(checked.size(), 53U);
 }
 
 TEST_F(SoundFiles, LoopsJoinWithoutAClickOrAGap) {
