@@ -1,6 +1,9 @@
 #include "app/screens.h"
 
 #include "course_game/scene_game.h"
+#include "devtools/demos/scene_dragable_scroll_view.h"
+#include "devtools/demos/scene_removeable_pager_slider.h"
+#include "devtools/demos/scene_spine.h"
 #include "devtools/menus/developer_menus.h"
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/scene_select.h"
@@ -30,6 +33,9 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<devtools::RecordHome>(devtools::kRecordHome);
     registry.add<devtools::SceneSelectNew>(ui::scene_info::kSelectNew);
     registry.add<devtools::SceneSelect>(devtools::test_scene_info::kSelect);
+    registry.add<devtools::SceneDragableScrollView>(devtools::test_scene_info::kDragableScrollView);
+    registry.add<devtools::SceneRemoveablePagerSlider>(devtools::test_scene_info::kRemoveablePagerSlider);
+    registry.add<devtools::SceneSpine>(devtools::test_scene_info::kSpine);
 }
 
 }  // namespace tolvo::app

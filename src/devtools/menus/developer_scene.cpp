@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/menus/test_scene_info.h"
 #include "engine/device/device.h"
 #include "engine/display/display.h"
 #include "engine/input/touches.h"
@@ -120,6 +121,14 @@ ui::ButtonView& DeveloperScene::addShareButton(Group& parent, Callback onPress) 
                                               [&parent, openStore] { menus::createACalculater(parent, openStore); });
     if (onPress) button.onEvent = ui::byPhase([onPress](const ui::ButtonEvent&) { onPress(); }, button.onEvent);
     button.name = "share";
+    return button;
+}
+
+ui::ButtonView& DeveloperScene::addBackToMenu(Group& parent, ui::scene_info::PageNo pageNo) {
+    ui::ButtonView& button = addTopLeftButton(parent, image("/scene/common/btn_back"), [pageNo] {
+        ui::gotoScene(test_scene_info::home(pageNo), ui::transition::back());
+    });
+    button.name = "back";
     return button;
 }
 

@@ -39,6 +39,9 @@ public:
     /// page of the deployment; without one it opens nothing and says why.
     static ui::ButtonView& addShareButton(Group& parent, Callback onPress = {});
 
+    /// The back button of a developer screen: it fades back to the test menu, on the given page.
+    static ui::ButtonView& addBackToMenu(Group& parent, ui::scene_info::PageNo pageNo = {});
+
     /// Opens the descriptor at once, or logs and stays when no screen of that name is registered.
     static void openIfThere(const ui::SceneDescriptor& descriptor);
     /// Writes the params that the screen was entered with to the debug log.

@@ -13,7 +13,9 @@ public:
     void showStroke(bool isShown, double strokeWidth = 10, Color color = kOutlineColor) {
         removeObject(frame_);
         if (!isShown) return;
+        // Behind the content, so that what lies inside the frame is offered a finger first.
         frame_ = add<Rect>(size());
+        insert(0, *frame_);
         frame_->fillColor = kTransparent;
         frame_->strokeColor = color;
         frame_->strokeWidth = strokeWidth;

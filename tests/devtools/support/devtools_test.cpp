@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "devtools/demos/scene_dragable_scroll_view.h"
+#include "devtools/demos/scene_removeable_pager_slider.h"
+#include "devtools/demos/scene_spine.h"
 #include "devtools/menus/developer_menus.h"
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/developer_courses.h"
 #include "devtools/selection/scene_select.h"
 #include "devtools/selection/scene_select_new.h"
+#include "engine/engine.h"
 
 namespace tolvo::devtools {
 namespace {
@@ -23,6 +27,9 @@ DevtoolsTest::DevtoolsTest() {
     registry.add<RecordHome>(kRecordHome);
     registry.add<SceneSelectNew>(ui::scene_info::kSelectNew);
     registry.add<SceneSelect>(test_scene_info::kSelect);
+    registry.add<SceneDragableScrollView>(test_scene_info::kDragableScrollView);
+    registry.add<SceneRemoveablePagerSlider>(test_scene_info::kRemoveablePagerSlider);
+    registry.add<SceneSpine>(test_scene_info::kSpine);
     registry.add<KeepsItsInfo>(test_scene_info::kTest5);
     registry.add<KeepsItsInfo>(kCutHost);
 }
@@ -30,6 +37,11 @@ DevtoolsTest::DevtoolsTest() {
 void DevtoolsTest::open(const ui::SceneDescriptor& descriptor) {
     ui::gotoScene(descriptor);
     arriveAt(descriptor.name);
+}
+
+std::array<int, 4> DevtoolsTest::holdings() {
+    const EngineCounts counts = engine().counts();
+    return {counts.objects, counts.listeners, counts.timers, counts.transitions};
 }
 
 ConsoleLines::ConsoleLines() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "tests/menus/support/menus_test.h"
@@ -14,8 +15,8 @@ protected:
 
     /// Enters a developer screen as `--screen` does, and waits until it takes touches.
     static void open(const ui::SceneDescriptor& descriptor);
-    /// Releases a finger on the middle of what shows `what`, as a quick tap.
-    static void tapLabel(std::string_view what) { sim::tapOn(what); }
+    /// What the game holds at the moment, of the kinds that a screen must let go of as it ends.
+    static std::array<int, 4> holdings();
 };
 
 /// What the console received while it lived.
