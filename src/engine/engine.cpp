@@ -5,6 +5,7 @@
 #include "engine/core/event_loop.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
+#include "engine/display/canvas_texture.h"
 #include "engine/display/group.h"
 #include "engine/display/sprite.h"
 #include "engine/files/files.h"
@@ -65,7 +66,8 @@ struct Engine::Services {
     SceneManager scenes;
 };
 
-Engine::Engine(const EngineOptions& options) : services_(std::make_unique<Services>(options)) {}
+Engine::Engine(const EngineOptions& options)
+    : services_(std::make_unique<Services>(options)), dropsCanvasPixels_(options.dropCanvasPixelsAtSuspend) {}
 
 Engine::~Engine() = default;
 
@@ -94,6 +96,7 @@ void Engine::suspend() {
     touches().update();
     device().applicationEvent.emit(ApplicationEvent::Suspend);
     audio().setSuspended(true);
+    if (dropsCanvasPixels_) CanvasTexture::dropAllPixels();
 }
 
 void Engine::resume() {

@@ -20,6 +20,8 @@ struct EngineOptions {
     /// Absent: the system's entropy.
     std::optional<std::uint64_t> seed;
     AudioOutput audio = AudioOutput::Device;
+    /// For tests: a suspend loses the pixels of every canvas texture, as a device that drops its textures does.
+    bool dropCanvasPixelsAtSuspend = false;
 };
 
 /// What is alive in the engine. A screen that cleans up after itself leaves these as it found them.
@@ -54,6 +56,7 @@ private:
     struct Services;
 
     std::unique_ptr<Services> services_;
+    bool dropsCanvasPixels_;
     bool isSuspended_ = false;
 };
 

@@ -62,19 +62,22 @@ BaseCanvas::BaseCanvas(Size size, std::optional<BaseBrush> brush) : BaseCanvas(s
 }
 
 BaseCanvas::BaseCanvas(Size size, std::optional<BaseBrush> brush, WithoutPicture) : size_(size) {
-    if (brush) requireDistance(*brush);
-    if (brush) brush_ = std::move(*brush);
+    if (!brush) return;
+    requireDistance(*brush);
+    brush_ = std::move(*brush);
+    hasBrush_ = true;
 }
 
 void BaseCanvas::setBrush(BaseBrush brush) {
     requireDistance(brush);
     brush_ = std::move(brush);
+    hasBrush_ = true;
     listenToFingers();
 }
 
 void BaseCanvas::listenToFingers() {
     listener_.disconnect();
-    if (!canListen()) return;
+    if (!hasBrush_ || !canListen()) return;
     listener_ = touch.listen(*this, [this](const TouchEvent& event) { return handleTouch(event); });
 }
 
@@ -90,7 +93,9 @@ void BaseCanvas::placeInView(DisplayObject& object, Vec2 at, bool keepSigns) con
     const Vec2 ownScale = getWorldScale(*this);
     Vec2 ratio{parentScale.x / ownScale.x, parentScale.y / ownScale.y};
     if (!keepSigns) ratio = {std::abs(ratio.x), std::abs(ratio.y)};
-    object.setPosition(view().contentToLocal(at));
+    // Code may paint on a canvas that has no view yet; its own space stands in.
+    const DisplayObject& frame = view_ ? *view_ : static_cast<const DisplayObject&>(*this);
+    object.setPosition(frame.contentToLocal(at));
     object.scale(ratio.x, ratio.y);
     const Vec2 flip = keepSigns ? signs(object.scales()) : Vec2{1, 1};
     object.rotate((parentRotation - getWorldRotation(*this)) * flip.x * flip.y);
@@ -119,27 +124,69 @@ void BaseCanvas::draw(Vec2 at) {
 
 bool BaseCanvas::handleTouch(const TouchEvent& event) {
     if (!drawable) return false;
-    switch (event.phase) {
-        case TouchPhase::Began: beginStroke(event); break;
-        case TouchPhase::Moved: continueStroke(event); break;
-        default: endStroke(event); break;
+    if (event.phase == TouchPhase::Began) {
+        beginStroke(event);
+    } else if (event.phase == TouchPhase::Moved) {
+        continueStroke(event);
+    } else if (isStroking_) {
+        endStroke(event);
+    } else {
+        // A finger that lifts here without having painted here leaves the picture alone.
+        return false;
+    }
+    return true;
+}
+
+bool BaseCanvas::handleTouchInside(const TouchEvent& event, const StartArea& area) {
+    if (!drawable) return false;
+    const Vec2 at = event.position;
+    if (event.phase == TouchPhase::Began) {
+        if (!area(at)) return false;
+        beginStroke(event);
+        onStrokeBegun(at);
+    } else if (event.phase == TouchPhase::Moved) {
+        if (!isFocused_) {
+            if (!area(at)) {
+                clearData();
+                return false;
+            }
+            isFocused_ = true;
+            touches().setFocus(*this, event.id);
+            noTracking_ = true;
+            isStroking_ = true;
+            lastP_ = at;
+            onStrokeStart();
+            onStrokeBegun(at);
+        }
+        addPoint(at);
+        drawPoints();
+        onStrokeMoved(at);
+    } else if (isStroking_) {
+        endStroke(event);
+    } else {
+        return false;
     }
     return true;
 }
 
 void BaseCanvas::beginStroke(const TouchEvent& event) {
+    isFocused_ = true;
     touches().setFocus(*this, event.id);
     addPoint(event.position);
     lastP_ = event.position;
     noTracking_ = true;
+    isStroking_ = true;
+    onStrokeStart();
 }
 
 void BaseCanvas::continueStroke(const TouchEvent& event) {
     if (!isFocused_) {
+        // A finger that slid on starts its stroke here, and stamps where it lifts if it stamps nothing else.
         isFocused_ = true;
         touches().setFocus(*this, event.id);
-        // A finger that slid on starts its stroke here, and stamps where it lifts if nothing else.
-        if (points_.empty()) noTracking_ = true;
+        noTracking_ = true;
+        isStroking_ = true;
+        onStrokeStart();
     }
     if (!lastP_) lastP_ = event.position;
     addPoint(event.position);
@@ -147,17 +194,24 @@ void BaseCanvas::continueStroke(const TouchEvent& event) {
 }
 
 void BaseCanvas::endStroke(const TouchEvent& event) {
-    if (noTracking_) drawMeshElement(event.position);
+    isStroking_ = false;
+    if (noTracking_) {
+        drawMeshElement(event.position);
+    } else {
+        onStrokeCommit();
+    }
     points_.clear();
     smoothPoints_.clear();
     lastP_.reset();
     connectingLine_ = false;
     if (onDrawRelease) onDrawRelease(event.position);
+    onStrokeReleased();
     touches().releaseFocus(event.id);
     isFocused_ = false;
 }
 
 void BaseCanvas::clearData() {
+    isStroking_ = false;
     points_.clear();
     smoothPoints_.clear();
     lastP_.reset();

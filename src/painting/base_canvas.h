@@ -11,6 +11,9 @@
 
 namespace tolvo::painting {
 
+/// The points of the screen that a stroke may start on.
+using StartArea = std::function<bool(Vec2)>;
+
 /// The samples of a line, and the one from which the next must keep its distance.
 struct SmoothSamples {
     std::vector<Vec2> samples;
@@ -114,7 +117,8 @@ protected:
     BaseCanvas(Size size, std::optional<BaseBrush> brush, WithoutPicture);
 
     void setView(DisplayObject& view) { view_ = &view; }
-    /// Whether a finger may start a stroke here: where there is a shape to start in, and all it needs.
+    bool hasView() const { return static_cast<bool>(view_); }
+    /// Whether the canvas listens to fingers once it has a brush: a canvas may need more first.
     virtual bool canListen() const { return true; }
     void listenToFingers();
 
@@ -122,16 +126,33 @@ protected:
     /// its parent and the canvas. `keepSigns` keeps a mirroring of that scale.
     void placeInView(DisplayObject& object, Vec2 at, bool keepSigns) const;
 
-    /// The stroke's steps, for canvases that vary them.
+    /// The stroke's steps, for canvases that vary them. A stroke begins where a finger goes down, or where one
+    /// that went down elsewhere first moves onto the canvas.
     void beginStroke(const TouchEvent& event);
     void continueStroke(const TouchEvent& event);
+    /// Ends a stroke that has begun, whether the finger lifted or was cancelled.
     void endStroke(const TouchEvent& event);
+    /// What a canvas does as a stroke begins, and as one that stamped something ends.
+    virtual void onStrokeStart() {}
+    virtual void onStrokeCommit() {}
+    /// After `onDrawRelease`, while the canvas still holds the finger.
+    virtual void onStrokeReleased() {}
+
+    /// The stroke of a canvas on which strokes start only inside `area`: a finger that goes down outside passes
+    /// on, and one that slides in starts a stroke where it enters. Once begun, a stroke goes on outside.
+    bool handleTouchInside(const TouchEvent& event, const StartArea& area);
+    /// What such a canvas tells its owner: a stroke has begun at a point, and a finger has moved to one.
+    virtual void onStrokeBegun(Vec2) {}
+    virtual void onStrokeMoved(Vec2) {}
+    bool isStroking() const { return isStroking_; }
 
     Size size_;
     BaseBrush brush_;
     BrushMode mode_ = BrushMode::Draw;
     bool isDirty_ = false;
     bool isFocused_ = false;
+    bool isStroking_ = false;
+    bool hasBrush_ = false;
     /// No sample of this stroke has been stamped yet.
     bool noTracking_ = true;
     std::vector<Vec2> points_;
@@ -142,7 +163,7 @@ private:
     /// The stamps of the samples, turned as the brush says, as one mesh on the stage.
     Mesh& stampMesh(const std::vector<Vec2>& samples, const BaseBrush& brush, bool tracksLine) const;
 
-    DisplayObject* view_ = nullptr;
+    Handle<DisplayObject> view_;
     Handle<Snapshot> snapshot_;
     Connection listener_;
     /// The ribbon goes on from the end of the last one.

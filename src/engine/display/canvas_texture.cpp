@@ -6,12 +6,31 @@
 #include "engine/render/renderer.h"
 
 namespace tolvo {
+namespace {
 
-CanvasTexture::CanvasTexture(Size size) : Texture(size) {}
+std::vector<CanvasTexture*>& living() {
+    static std::vector<CanvasTexture*> textures;
+    return textures;
+}
+
+}  // namespace
+
+CanvasTexture::CanvasTexture(Size size) : Texture(size) {
+    living().push_back(this);
+}
 
 CanvasTexture::~CanvasTexture() {
+    std::erase(living(), this);
     canvas_->removeSelf();
     cache_->removeSelf();
+}
+
+void CanvasTexture::dropAllPixels() {
+    const Owned<Group> nothing = makeOwned<Group>();
+    for (CanvasTexture* texture : living()) {
+        if (texture->target_) texture->render(*nothing, true);
+    }
+    nothing->removeSelf();
 }
 
 void CanvasTexture::invalidateCanvas() {

@@ -34,6 +34,10 @@ public:
     void removeObjects();
 
     Bitmap pixels() override;
+
+    /// Leaves every canvas texture transparent, its objects kept, as a device that drops its textures at a
+    /// suspend does. The game redraws them from their objects at the resume.
+    static void dropAllPixels();
     const TextureView& view(TextureStore& store, double scale) override;
 
 private:

@@ -18,14 +18,16 @@ protected:
     static constexpr Vec2 kMiddle{1024, 1366};
     static constexpr Size kCanvasSize{1000, 600};
 
-    /// What an object shows on screen, one pixel a unit, from the top-left corner of its box.
+    /// What an object shows on screen, from the top-left corner of its box, at the device's pixels to a unit.
     struct Picture {
         Bitmap pixels;
         Bounds bounds;
 
         /// The pixel under a point of the screen.
         Pixel at(Vec2 onScreen) const {
-            return pixels.at(static_cast<int>(onScreen.x - bounds.xMin), static_cast<int>(onScreen.y - bounds.yMin));
+            const double density = pixels.width / bounds.width();
+            return pixels.at(static_cast<int>((onScreen.x - bounds.xMin) * density),
+                             static_cast<int>((onScreen.y - bounds.yMin) * density));
         }
         int alphaAt(Vec2 onScreen) const { return at(onScreen).a; }
         /// Of the points from `from` to `to`, one a unit, those whose alpha is above `least`.

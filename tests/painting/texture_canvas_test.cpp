@@ -1,0 +1,284 @@
+#include "engine/device/device.h"
+#include "engine/engine.h"
+#include "painting/brush_presets.h"
+#include "painting/dual_render_texture.h"
+#include "painting/render_texture_canvas.h"
+#include "painting/shape_canvas.h"
+#include "painting/test_canvas.h"
+#include "tests/painting/support/painting_test.h"
+
+namespace tolvo::painting {
+namespace {
+
+class TextureCanvasTest : public PaintingTest {
+protected:
+    using PaintingTest::PaintingTest;
+
+    template <typename Canvas, typename... Args>
+    Canvas& newCanvas(Args&&... args) {
+        Canvas& canvas = stage().add<Canvas>(kCanvasSize, std::forward<Args>(args)...);
+        canvas.setPosition(kMiddle);
+        return canvas;
+    }
+
+    /// A masked canvas whose views its owner made, and whose strokes start in its left half.
+    MaskedCanvas& newMaskedCanvas(const BaseBrush& brush) {
+        MaskedCanvas& canvas = newCanvas<MaskedCanvas>(brush);
+        canvas.setView(display::newImageRect(canvas, canvas.texturePtr(), kCanvasSize));
+        canvas.setStandInView(display::newImageRect(canvas, canvas.standInTexturePtr(), kCanvasSize));
+        canvas.setShape([](Vec2 at) { return at.x < kMiddle.x; });
+        return canvas;
+    }
+
+    static BaseBrush presetBrush(std::string_view name, std::string_view colour = "#3569d6ff") {
+        BaseBrush brush;
+        brush.loadPreset(brushes::preset(name).value());
+        brush.setColor(colour);
+        return brush;
+    }
+
+    static int highestAlpha(const Picture& picture) {
+        int highest = 0;
+        for (const Pixel pixel : picture.pixels.pixels) highest = std::max<int>(highest, pixel.a);
+        return highest;
+    }
+
+    static bool isBlank(const Picture& picture) {
+        return std::ranges::all_of(picture.pixels.pixels, [](Pixel pixel) { return pixel.a == 0; });
+    }
+
+    const Vec2 left = kMiddle + Vec2{-300, 0};
+    const Vec2 right = kMiddle + Vec2{300, 0};
+};
+
+TEST_F(TextureCanvasTest, AStrokeShowsAndLandsAtItsOwnOpacity) {
+    TestCanvas& canvas = newCanvas<TestCanvas>(presetBrush("brush_circles"));
+    const std::vector<Vec2> points = line(left, right);
+    sim::down(points.front());
+    for (const Vec2 point : points) sim::moveTo(point);
+    // The rings overlap, each at 0.9, yet the stroke shows at 0.6 at most.
+    const Picture drawing = pictureOf(canvas);
+    EXPECT_NEAR(highestAlpha(drawing), 0.6 * 255, 3);
+    EXPECT_TRUE(canvas.standInView()->isVisible);
+    sim::up(points.back());
+    const Picture landed = pictureOf(canvas);
+    EXPECT_FALSE(canvas.standInView()->isVisible);
+    EXPECT_NEAR(highestAlpha(landed), 0.6 * 255, 3);
+    for (const Vec2 point : points) EXPECT_NEAR(landed.alphaAt(point), drawing.alphaAt(point), 3) << point.x;
+
+    // A tap lands its one stamp at the stamp's opacity times the stroke's.
+    canvas.clear();
+    sim::tap(kMiddle);
+    EXPECT_NEAR(highestAlpha(pictureOf(canvas)), 0.9 * 0.6 * 255, 3);
+}
+
+TEST_F(TextureCanvasTest, ACancelledStrokeLandsAsAnEndedOneDoes) {
+    TestCanvas& canvas = newCanvas<TestCanvas>(roundBrush(40, 0.1));
+    sim::down(left);
+    sim::slide(left, kMiddle);
+    sim::cancel();
+    EXPECT_FALSE(canvas.standInView()->isVisible);
+    stroke(line(kMiddle + Vec2{0, 200}, right + Vec2{0, 200}));
+    const Picture picture = pictureOf(canvas);
+    EXPECT_GT(picture.alphaAt(left + Vec2{100, 0}), 200);
+    EXPECT_GT(picture.alphaAt(right + Vec2{-100, 200}), 200);
+}
+
+TEST_F(TextureCanvasTest, AnEraserWipesWhatLandedAndLandsNothing) {
+    TestCanvas& canvas = newCanvas<TestCanvas>(roundBrush(40, 0.1));
+    stroke(line(left, right));
+    canvas.setMode(BrushMode::Erase);
+    sim::down(kMiddle + Vec2{0, -200});
+    sim::slide(kMiddle + Vec2{0, -200}, kMiddle + Vec2{0, 200});
+    EXPECT_TRUE(isBlank(pictureOf(*canvas.standInView())));
+    sim::up(kMiddle + Vec2{0, 200});
+    const Picture picture = pictureOf(canvas);
+    EXPECT_EQ(picture.alphaAt(kMiddle), 0);
+    EXPECT_GT(picture.alphaAt(left + Vec2{100, 0}), 200);
+
+    canvas.clear();
+    EXPECT_TRUE(isBlank(pictureOf(canvas)));
+}
+
+TEST_F(TextureCanvasTest, AMaskedStrokeBegunOutsidePaintsOnlyOnceItEnters) {
+    MaskedCanvas& canvas = newMaskedCanvas(roundBrush(40, 0.1));
+    int began = 0;
+    std::vector<Vec2> moves;
+    canvas.drawBegan.listen(canvas, [&began] { ++began; });
+    canvas.drawMoved.listen(canvas, [&moves](Vec2 moved) { moves.push_back(moved); });
+
+    // Down outside the shape, into it, and out again: the stroke goes on once it has begun.
+    const Vec2 outside = kMiddle + Vec2{300, -100};
+    sim::down(outside);
+    sim::slide(outside, kMiddle + Vec2{-300, -100}, 30);
+    sim::slide(kMiddle + Vec2{-300, -100}, kMiddle + Vec2{300, 100}, 30);
+    sim::up(kMiddle + Vec2{300, 100});
+    EXPECT_EQ(began, 1);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.front(), (Vec2{0, 0}));
+    const Picture picture = pictureOf(canvas);
+    EXPECT_EQ(picture.paintedAlong(outside, kMiddle + Vec2{20, -100}), 0);
+    EXPECT_GT(picture.paintedAlong(kMiddle + Vec2{-20, -100}, kMiddle + Vec2{-250, -100}), 200);
+    EXPECT_GT(picture.alphaAt(kMiddle + Vec2{250, 100 - 100.0 / 3}), 200);
+
+    // A stroke begun inside tells how far the finger went from where it went down.
+    moves.clear();
+    stroke({left, left + Vec2{10, 5}});
+    EXPECT_EQ(moves.front(), (Vec2{10, 5}));
+}
+
+TEST_F(TextureCanvasTest, AFingerThatNeverBeganAStrokeChangesNothing) {
+    MaskedCanvas& canvas = newMaskedCanvas(roundBrush(40, 0.1));
+    stroke(line(left, left + Vec2{200, 0}));
+    const Picture before = pictureOf(canvas);
+    // Down outside the shape, and up without a move: the old stroke does not land again, and nothing is stamped.
+    sim::tap(right);
+    sim::down(right);
+    sim::up(left + Vec2{100, 0});
+    const Picture after = pictureOf(canvas);
+    EXPECT_EQ(after.pixels.pixels, before.pixels.pixels);
+}
+
+TEST_F(TextureCanvasTest, AMaskedCanvasTakesNoFingerBeforeItHasItsShapeAndViews) {
+    MaskedCanvas& bare = newCanvas<MaskedCanvas>(roundBrush(40, 0.1));
+    stroke(line(left, right));
+    EXPECT_FALSE(bare.isDirty());
+
+    bare.setShape([](Vec2) { return true; });
+    stroke(line(left, right));
+    EXPECT_FALSE(bare.isDirty());
+
+    bare.setView(display::newImageRect(bare, bare.texturePtr(), kCanvasSize));
+    bare.setStandInView(display::newImageRect(bare, bare.standInTexturePtr(), kCanvasSize));
+    stroke(line(left, right));
+    EXPECT_TRUE(bare.isDirty());
+    EXPECT_GT(pictureOf(bare).alphaAt(kMiddle), 200);
+}
+
+TEST_F(TextureCanvasTest, AColouringCanvasPaintsOverItsTemplateAndKeepsIt) {
+    DualRenderTexture& canvas = newCanvas<DualRenderTexture>(roundBrush(60, 0.1, "#ff0000ff"),
+                                                             Material{{"assets/images/brushes/color.png"}, {200, 200}},
+                                                             [](Vec2 at) { return distance(at, kMiddle) < 200; });
+    const auto templateShows = [&canvas](const Picture& picture) {
+        return picture.at(kMiddle + Vec2{-90, -90}) == kWhitePixel;
+    };
+    EXPECT_TRUE(templateShows(pictureOf(canvas)));
+
+    // Begun outside the circle, the stroke starts where it enters.
+    stroke(line(kMiddle + Vec2{-400, 0}, kMiddle + Vec2{400, 0}));
+    Picture picture = pictureOf(canvas);
+    EXPECT_THAT(picture.at(kMiddle), looksLike(kRedPixel, 3));
+    EXPECT_EQ(picture.alphaAt(kMiddle + Vec2{-300, 0}), 0);
+    EXPECT_GT(picture.alphaAt(kMiddle + Vec2{300, 0}), 200);
+
+    canvas.setMode(BrushMode::Erase);
+    stroke(line(kMiddle + Vec2{0, -150}, kMiddle + Vec2{0, 150}));
+    sim::waitMs(DualRenderTexture::kRedrawAfterStrokeMs);
+    picture = pictureOf(canvas);
+    EXPECT_EQ(picture.at(kMiddle), kWhitePixel);
+    EXPECT_THAT(picture.at(kMiddle + Vec2{150, 0}), looksLike(kRedPixel, 3));
+
+    canvas.clear();
+    picture = pictureOf(canvas);
+    EXPECT_TRUE(templateShows(picture));
+    EXPECT_EQ(picture.alphaAt(kMiddle + Vec2{150, 0}), 0);
+    EXPECT_THROW(DualRenderTexture(kCanvasSize, {}, Material{{"assets/images/brushes/color.png"}, {10, 10}}, {}),
+                 Error);
+}
+
+TEST_F(TextureCanvasTest, ARenderTextureCanvasNeverShowsItsPictureMirrored) {
+    RenderTextureCanvas& canvas = newCanvas<RenderTextureCanvas>(roundBrush(40, 0.1));
+    canvas.scaleUnmirrored(-1, 1);
+    stroke(line(left, kMiddle));
+    const Picture picture = pictureOf(canvas);
+    EXPECT_GT(picture.alphaAt(left + Vec2{100, 0}), 200);
+    EXPECT_EQ(picture.alphaAt(right + Vec2{-100, 0}), 0);
+
+    MeshCanvas& mesh = MeshCanvas::create(stage(), kCanvasSize,
+                                          {.vertices = {{-500, -300}, {500, -300}, {-500, 300}, {500, 300}},
+                                           .indices = {0, 1, 2, 1, 2, 3},
+                                           .uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}});
+    mesh.setPosition(kMiddle);
+    stroke(line(left, right));
+    EXPECT_EQ(pictureOf(mesh).alphaAt(kMiddle), 0);
+    mesh.setBrush(roundBrush(40, 0.1));
+    stroke(line(left, right));
+    EXPECT_GT(pictureOf(mesh).alphaAt(kMiddle), 200);
+}
+
+TEST_F(TextureCanvasTest, AShapeIsDrawnAsOneStrokeThatTheNextGoesOn) {
+    ShapeCanvas& canvas = newCanvas<ShapeCanvas>();
+    canvas.setBrush(roundBrush(20, 1));
+    canvas.drawShape({left, left + Vec2{50, 0}});
+    EXPECT_FALSE(canvas.isDirty());
+    canvas.drawShape({left + Vec2{100, 0}, left + Vec2{200, 0}, left + Vec2{300, 0}});
+    const Picture picture = pictureOf(canvas);
+    EXPECT_GT(picture.paintedAlong(left + Vec2{60, 0}, left + Vec2{240, 0}), 150);
+    EXPECT_EQ(picture.alphaAt(left + Vec2{290, 0}), 0);
+}
+
+/// An Android tablet, whose textures are lost while the game is away.
+class ResumedCanvasTest : public TextureCanvasTest {
+protected:
+    ResumedCanvasTest()
+        : TextureCanvasTest([](EngineOptions& options) {
+              options.device = deviceProfile("android").value();
+              options.dropCanvasPixelsAtSuspend = true;
+          }) {}
+
+    /// Strokes that overlap, and one that wipes across them.
+    void paintStrokes(BaseCanvas& canvas) {
+        stroke(line(left, right));
+        stroke(line(left + Vec2{0, 100}, right + Vec2{0, -100}));
+        sim::tap(kMiddle + Vec2{0, 200});
+        canvas.setMode(BrushMode::Erase);
+        stroke(line(kMiddle + Vec2{0, -250}, kMiddle + Vec2{0, 250}));
+        canvas.setMode(BrushMode::Draw);
+        stroke(line(left + Vec2{0, -100}, right + Vec2{0, -100}));
+    }
+
+    /// The owner redraws the canvas when the game comes back.
+    void expectKeptAcrossSuspend(BaseCanvas& canvas, const std::function<void()>& onSystemResume) {
+        device().applicationEvent.listen(canvas, [onSystemResume](ApplicationEvent event) {
+            if (event == ApplicationEvent::Resume) onSystemResume();
+        });
+        paintStrokes(canvas);
+        sim::waitMs(50);
+        const Picture before = pictureOf(canvas);
+        EXPECT_GT(highestAlpha(before), 100);
+        engine().suspend();
+        EXPECT_TRUE(isBlank(pictureOf(canvas)));
+        engine().resume();
+        sim::waitMs(50);
+        const Picture after = pictureOf(canvas);
+        int differing = 0;
+        for (std::size_t i = 0; i < before.pixels.pixels.size(); ++i) {
+            const Pixel a = before.pixels.pixels[i];
+            const Pixel b = after.pixels.pixels[i];
+            differing += std::abs(a.a - b.a) > 2 || std::abs(a.r - b.r) > 2 || std::abs(a.b - b.b) > 2;
+        }
+        EXPECT_EQ(differing, 0);
+    }
+};
+
+TEST_F(ResumedCanvasTest, EveryStrokeOfATextureCanvasComesBack) {
+    TestCanvas& test = newCanvas<TestCanvas>(presetBrush("brush_circles"));
+    expectKeptAcrossSuspend(test, [&test] { test.onSystemResume(); });
+    test.removeSelf();
+
+    MaskedCanvas& masked = newMaskedCanvas(roundBrush(40, 0.1));
+    masked.setShape([](Vec2) { return true; });
+    expectKeptAcrossSuspend(masked, [&masked] { masked.onSystemResume(); });
+    masked.removeSelf();
+
+    RenderTextureCanvas& single = newCanvas<RenderTextureCanvas>(presetBrush("brush06"));
+    expectKeptAcrossSuspend(single, [&single] { single.onSystemResume(); });
+    single.removeSelf();
+
+    DualRenderTexture& dual = newCanvas<DualRenderTexture>(
+        roundBrush(40, 0.1), Material{{"assets/images/brushes/color.png"}, {200, 200}}, [](Vec2) { return true; });
+    expectKeptAcrossSuspend(dual, [&dual] { dual.onSystemResume(); });
+}
+
+}  // namespace
+}  // namespace tolvo::painting
