@@ -16,9 +16,10 @@ constexpr double kMaxPictureSide = 4096;
 constexpr ZipLimits kCustomLimits{.maxEntries = 64, .maxBytes = 16 << 20};
 
 bool isCarPicture(std::string_view bytes) {
+    // The size is read first, so that a picture too large to be meant is never unpacked.
     const std::optional<Size> size = checkPng(bytes);
     return size && size->width * size->height <= kMaxPicturePixels &&
-           std::max(size->width, size->height) <= kMaxPictureSide;
+           std::max(size->width, size->height) <= kMaxPictureSide && checkPngPixels(bytes);
 }
 
 bool fitsName(std::string_view name, std::string_view bytes) {

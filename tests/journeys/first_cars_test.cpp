@@ -1,7 +1,11 @@
 #include "car/document/car_data.h"
+#include "car/document/loaders.h"
 #include "car/record/operation_player.h"
 #include "engine/files/files.h"
+#include "menus/gallery/operation_preview.h"
 #include "tests/car/support/sample_build.h"
+#include "tests/journeys/support/solution.h"
+#include "tests/journeys/support/track_play.h"
 #include "tests/journeys/support/workshop_test.h"
 
 namespace tolvo::play {
@@ -131,6 +135,50 @@ TEST_F(FirstCars, ACarOfEachOlderGridVersionOpensOnTheGridAndSavesAsThePresentOn
         reopen(saved);
         EXPECT_EQ(car::looksOf(*bench().buildGroup), build);
     }
+}
+
+// The oldest documents name their pieces from the first set of names. Each place that shows the car must rename
+// them alike, or a level gets a car with one wheel whose picture it has, and tips it over.
+TEST_F(FirstCars, AFirstVersionCarKeepsItsPiecesInTheWorkshopALevelAReplayAndAPhoto) {
+    const std::string stored = R"({"version": 1, "gridScale": 3.125, "children": [
+        {"name": "blocks-block-red-5", "position": [550, 988], "gridId": 793},
+        {"name": "equips-tire-6-2", "position": [450, 1050], "scale": [0.4, 0.4]},
+        {"name": "equips-tire-6-2", "position": [850, 1050], "scale": [0.4, 0.4]}]})";
+    home.plant("documents/data/old/data.json", stored);
+    const car::CarFolder old = car::CarFolder::saved("old");
+    const auto namesOf = [](const Group& car) {
+        std::vector<std::string> names;
+        for (const car::Piece* piece : car::piecesOf(car)) names.push_back(piece->name);
+        std::ranges::sort(names);
+        return names;
+    };
+
+    reopen(old);
+    const std::vector<std::string> shown = namesOf(*bench().buildGroup);
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(std::ranges::count(shown, "equips-tire-6-2"), 0);
+
+    // Level select draws the body picture that the level drives.
+    ui::gotoScene(ui::scene_info::level_select(1, old.path.name));
+    waitForScreen(ui::scene_info::kLevelSelect);
+    sim::waitMs(1000);
+    sim::tapOn("1");
+    waitForLevel();
+    EXPECT_EQ(trackCar().getWheels().size(), 2U);
+    EXPECT_TRUE(playSolution(solutionOf(1)).isWon());
+
+    std::vector<std::string> replayed;
+    const auto steps = menus::OperationPreview::checkDataFile(old.document());
+    for (const car::OperationStep& step : steps.value()) {
+        if (const auto* add = std::get_if<car::AddStep>(&step)) replayed.push_back(add->name);
+    }
+    std::ranges::sort(replayed);
+    EXPECT_EQ(replayed, shown);
+
+    Group& photo = stage().add<Group>();
+    EXPECT_EQ(namesOf(car::save::loadSimpleCar(photo, old.document())), shown);
+    photo.removeSelf();
+    EXPECT_EQ(files().read(old.document()), stored) << "the file keeps its names";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/files/files.h"
 #include "tests/car/support/car_folders.h"
+#include "tests/engine/support/pixels.h"
 #include "tests/sharing/support/client_test.h"
 
 namespace tolvo::sharing {
@@ -72,6 +73,23 @@ TEST_F(CarTransfer, SeveralFailingPartsFailOnceAndStoreNothing) {
     EXPECT_FALSE(download(client));
     EXPECT_NE(tipText(), "");
     EXPECT_FALSE(files().exists({"data", BaseDir::Documents}));
+}
+
+// Whole chunks can still hold pixels that do not unpack: such a car would be listed, and its level never open.
+TEST_F(CarTransfer, APictureThatDoesNotUnpackFailsTheDownloadAndStoresNothing) {
+    const std::string torn = pngWithTornPixels(paintBitmap(64, 64, [](int x, int y) {
+        return Pixel{255, std::uint8_t(x * y), 0, 255};
+    }));
+    const CarFiles cars[] = {{{"body.png", torn}, document, record, thumb},
+                             {body, document, record, {"thumb.png", torn}}};
+    int id = 0;
+    for (const CarFiles& car : cars) {
+        service.addCar(car);
+        EXPECT_FALSE(download(client, ++id));
+        EXPECT_NE(closeTip(), "");
+        EXPECT_FALSE(files().exists({"data", BaseDir::Documents}));
+        EXPECT_TRUE(SavedCars().list().empty());
+    }
 }
 
 TEST_F(CarTransfer, ACarThatCannotBePackedShowsTheTipAndSendsNothing) {

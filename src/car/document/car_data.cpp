@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "car/catalogue/blocks_compatibility.h"
 #include "car/document/checked_values.h"
 #include "foundation/storage/data_manager.h"
 
@@ -61,6 +62,16 @@ std::optional<CarPiece> parsePiece(const Json& entry) {
                     .cellNumber = cellNumberOf(field("gridId"))};
 }
 
+/// A "1.0" document names its pieces from the first set of names. Each takes its present name, and its type from
+/// the old one; a piece without a successor is left out. The file on disk keeps its names.
+void takePresentNames(std::vector<CarPiece>& pieces) {
+    for (CarPiece& piece : pieces) {
+        piece.blockType = config::getBlockType(piece.name);
+        piece.name = getRealName(piece.name).value_or("");
+    }
+    std::erase_if(pieces, [](const CarPiece& piece) { return piece.name.empty(); });
+}
+
 Json pairOf(Vec2 value) {
     return {value.x, value.y};
 }
@@ -110,6 +121,7 @@ std::optional<CarData> parseCarData(const Json& document) {
         if (car.children.size() == CarData::kMaxPieces) break;
         if (auto piece = parsePiece(entry)) car.children.push_back(std::move(*piece));
     }
+    if (car.gridVersion == GridVersion::V1) takePresentNames(car.children);
     return car;
 }
 

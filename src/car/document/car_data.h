@@ -67,7 +67,8 @@ struct CarData {
 };
 
 /// Cars are downloaded, so nothing is taken on trust: a piece with a value of the wrong type or out of all
-/// proportion is left out. Nothing for a value that is no car document at all.
+/// proportion is left out. Nothing for a value that is no car document at all. The pieces of a "1.0" document come
+/// with their present names, so that every loader shows the same car.
 std::optional<CarData> parseCarData(const Json& document);
 /// The same for a file; nothing when it is missing or damaged.
 std::optional<CarData> readCarData(const FilePath& file);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "car/catalogue/blocks_compatibility.h"
 #include "car/catalogue/config.h"
 #include "foundation/config/app.h"
 #include "foundation/geometry/square_grid.h"
@@ -95,22 +94,12 @@ OldLayout onHalfCellGrid(const CarData& document, double gridScale) {
     return layout;
 }
 
-std::vector<CarPiece> withPresentNames(std::vector<CarPiece> pieces) {
-    for (CarPiece& piece : pieces) {
-        piece.blockType = config::getBlockType(piece.name);
-        piece.name = getRealName(piece.name).value_or("");
-    }
-    std::erase_if(pieces, [](const CarPiece& piece) { return piece.name.empty(); });
-    return pieces;
-}
-
 OldLayout oldLayoutOf(const CarData& document) {
     const double gridScale = document.gridScale.value_or(APP().config.game.gridScale);
     debugLine(fmt::format("gridVersion: {}", nameOf(document.gridVersion)));
     debugLine(fmt::format("oldGridScale: {}", gridScale));
     OldLayout layout = hasNumberedCells(document.gridVersion) ? onNumberedGrid(document, gridScale)
                                                               : onHalfCellGrid(document, gridScale);
-    if (document.gridVersion == GridVersion::V1) layout.pieces = withPresentNames(std::move(layout.pieces));
     std::erase_if(layout.pieces,
                   [](const CarPiece& piece) { return piece.blockType == BlockType::Block && !piece.gridId; });
     return layout;

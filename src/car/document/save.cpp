@@ -120,7 +120,7 @@ void saveToFile(const SaveRequest& request, Done done) {
 void createBodyThumb(TimerManager& timerMgr, Group& parent, const std::string& name, Done done) {
     if (!isPlainName(name)) return report(done, std::nullopt);
     const CarFolder folder = CarFolder::saved(name);
-    if (checkPng(files().read(folder.body()).value_or(""))) return report(done, name);
+    if (checkPngPixels(files().read(folder.body()).value_or(""))) return report(done, name);
     const std::optional<CarData> document = readCarData(folder.document());
     if (!document) return report(done, std::nullopt);
 

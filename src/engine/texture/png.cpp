@@ -66,6 +66,12 @@ std::optional<Size> checkPng(std::string_view bytes) {
     return Size{static_cast<double>(header->width), static_cast<double>(header->height)};
 }
 
+std::optional<Size> checkPngPixels(std::string_view bytes) {
+    const std::optional<Size> size = checkPng(bytes);
+    if (!size || !decodePngInStrips(bytes, [](const Bitmap&) {})) return std::nullopt;
+    return size;
+}
+
 std::optional<Bitmap> decodePng(std::string_view bytes) {
     const Context context = newContext(0);
     const auto header = readHeader(context, bytes);

@@ -13,6 +13,9 @@ namespace tolvo {
 
 /// The size in pixels of a PNG whose checksums all hold, found without unpacking it.
 std::optional<Size> checkPng(std::string_view bytes);
+/// The same, for a PNG whose every row also unpacks: whole chunks can still hold broken pixel data, which would
+/// otherwise fail only once the picture is shown. A strip at a time, so it costs no more memory than a strip.
+std::optional<Size> checkPngPixels(std::string_view bytes);
 
 /// Nothing for a damaged picture, or one too large to be meant.
 std::optional<Bitmap> decodePng(std::string_view bytes);

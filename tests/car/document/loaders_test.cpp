@@ -99,7 +99,8 @@ TEST_F(Loaders, BreakAComponentIntoItsPartsAndStandInForWhatHasNoPicture) {
     EXPECT_EQ(piecesOf(parts).back()->wheelPhysicScale, 1.42);
 
     const CarGroup& odd = save::loadSimpleCar(
-        stage(), document({}, {piece("equips-tire-component-..", {0, 0}), piece("pasters-component-track", {0, 0})}));
+        stage(), document(mark("3.5", 0),
+                          {piece("equips-tire-component-..", {0, 0}), piece("pasters-component-track", {0, 0})}));
     ASSERT_EQ(odd.numChildren(), 2);
     for (const Piece* each : piecesOf(odd)) {
         EXPECT_EQ(each->name, "pasters-error-red-1");

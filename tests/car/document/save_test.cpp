@@ -14,11 +14,17 @@
 #include "tests/car/support/car_folders.h"
 #include "tests/car/support/car_test.h"
 #include "tests/car/support/sample_build.h"
+#include "tests/engine/support/pixels.h"
 
 namespace tolvo::car {
 namespace {
 
 using testing::ElementsAre;
+
+Pixel noise(int x, int y) {
+    const auto shade = static_cast<std::uint8_t>((x * 37 + y * 101) * 2654435761U >> 24);
+    return {shade, static_cast<std::uint8_t>(255 - shade), static_cast<std::uint8_t>(x * 4), 255};
+}
 
 class Saving : public CarTest {
 protected:
@@ -153,9 +159,13 @@ TEST_F(Saving, AMissingOrDamagedBodyPictureIsMadeAgain) {
     files().setDiskGate([](DiskStep, const FilePath&) { return false; });
     EXPECT_EQ(makeBody(folder.name()), folder.name());
 
-    home.plant("documents/" + folder.body().name, "no picture");
-    EXPECT_EQ(makeBody(folder.name()), std::nullopt);
-    EXPECT_EQ(device().alerts().size(), 1U);
+    // Each cannot be read, so it is made again, which the closed disk refuses.
+    const std::string unreadable[] = {"no picture", pngWithTornPixels(paintBitmap(64, 64, noise))};
+    for (const std::string& bytes : unreadable) {
+        home.plant("documents/" + folder.body().name, bytes);
+        EXPECT_EQ(makeBody(folder.name()), std::nullopt);
+    }
+    EXPECT_EQ(device().alerts().size(), 2U);
 
     files().setDiskGate({});
     const int shown = stage().numChildren();
@@ -165,7 +175,8 @@ TEST_F(Saving, AMissingOrDamagedBodyPictureIsMadeAgain) {
 }
 
 TEST_F(Saving, ABodyPictureFromOutsideIsBounded) {
-    home.plant("documents/data/huge/data.json", R"({"imageWH": {"thumb": [20000, 20000]}, "children": [
+    home.plant("documents/data/huge/data.json",
+               R"({"_mark": {"girdVersion": "3.5"}, "imageWH": {"thumb": [20000, 20000]}, "children": [
         {"name": "pasters-star-nil-37", "position": [-20000, 0]}, {"name": "pasters-star-nil-37", "position": [20000, 0]}]})");
     EXPECT_EQ(makeBody("huge"), "huge");
     EXPECT_EQ(readPng(CarFolder::saved("huge").body()).width, 2000);

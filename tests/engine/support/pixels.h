@@ -23,6 +23,9 @@ testing::Matcher<Pixel> looksLike(Pixel expected, int tolerance = 2);
 
 Bitmap paintBitmap(int width, int height, const std::function<Pixel(int x, int y)>& pixelAt);
 
+/// A PNG of the picture whose chunks are all whole, with checksums that hold, but whose pixel data stops halfway.
+std::string pngWithTornPixels(const Bitmap& bitmap);
+
 /// Writes a PNG into the documents.
 FilePath writePicture(const std::string& name, const Bitmap& bitmap);
 
