@@ -8,6 +8,7 @@
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/scene_select.h"
 #include "devtools/selection/scene_select_new.h"
+#include "devtools/test5/scene_test5.h"
 #include "menus/gallery/scene_gallery.h"
 #include "menus/home/scene_home.h"
 #include "menus/select/scene_level_select.h"
@@ -36,6 +37,7 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<devtools::SceneDragableScrollView>(devtools::test_scene_info::kDragableScrollView);
     registry.add<devtools::SceneRemoveablePagerSlider>(devtools::test_scene_info::kRemoveablePagerSlider);
     registry.add<devtools::SceneSpine>(devtools::test_scene_info::kSpine);
+    registry.add<devtools::SceneTest5>(devtools::test_scene_info::kTest5);
 }
 
 }  // namespace tolvo::app

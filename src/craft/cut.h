@@ -29,6 +29,10 @@ public:
         return manager;
     }
 
+    /// Runs once, as the object is made, after it is in the tree.
+    /// Builds the sheets; a subclass calls this first and then adds to what it made.
+    virtual void build();
+
     /// Clears every sheet and removes the cut manager. Harmless twice.
     void clear();
     bool isAlive() const { return !isRemoved(); }
@@ -41,8 +45,6 @@ public:
     const CutInfo& info() const { return info_; }
 
 protected:
-    /// Builds the sheets; a subclass calls this first and then adds to what it made.
-    virtual void build();
     /// The touch handler of every sheet: a tap picks it.
     virtual bool touch(CutMaterial& sheet, const TouchEvent& event);
     /// A sheet's last piece is cut: the next sheet comes in, or cutting is over.

@@ -13,6 +13,8 @@ class TexturePiece : public Picture {
 public:
     /// Throws for an image that is not listed or a region that lies outside it.
     TexturePiece(const std::string& imagePath, Bounds region);
+    /// Over a sheet made already.
+    TexturePiece(const std::string& imagePath, Bounds region, ImageSheet sheet);
 
     const std::string imagePath;
     const Bounds region;
@@ -24,7 +26,6 @@ public:
     TexturePiece& clone(Group& parent) const;
 
 private:
-    TexturePiece(const std::string& imagePath, Bounds region, ImageSheet sheet);
     ImageSheet sheet_;
 };
 

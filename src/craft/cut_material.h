@@ -27,6 +27,10 @@ public:
         };
     }
 
+    /// Runs once, as the object is made, after it is in the tree.
+    /// Makes the canvases and the pieces; a subclass calls this first and then adds to what it made.
+    virtual void build();
+
     /// Erases the object's shape from the foreground canvas, or the background one. The object is used up.
     void cut(DisplayObject& object);
     void backgroundCut(DisplayObject& object);
@@ -50,9 +54,6 @@ public:
     Handle<CutMaterial> nextMaterial;
 
 protected:
-    /// Makes the canvases and the pieces; a subclass calls this first and then adds to what it made.
-    virtual void build();
-
     CraftHost& host_;
     CutMaterialInfo info_;
 

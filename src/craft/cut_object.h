@@ -69,6 +69,10 @@ public:
         };
     }
 
+    /// Runs once, as the object is made, after it is in the tree.
+    /// Makes the parts; a subclass calls this first and then changes what it made.
+    virtual void build();
+
     /// Shows the drag dot and starts it.
     virtual void startToCut();
     /// The end test, after each point reached: true when the piece is cut, which also ends the touches and, 100 ms
@@ -92,6 +96,7 @@ public:
     EdgeGroup* tiedEdge() const { return tiedEdge_.get(); }
     Scissor* tiedDragDot() const { return tiedDragDot_.get(); }
     DotWalk& walk() { return walk_; }
+    const DotWalk& walk() const { return walk_; }
     /// The sheet the piece lies on.
     CutMaterial& sheet() const;
     const std::vector<Handle<CutImage>>& allCutImages() const { return allCutImages_; }
@@ -100,8 +105,6 @@ public:
     Handle<CutObject> nextCutObject;
 
 protected:
-    /// Makes the parts; a subclass calls this first and then changes what it made.
-    virtual void build();
     /// The drag dot's touches; called once by `build`.
     virtual void addTouchReceiver();
     /// Advances the dot towards its target by the finger's move from `from` to `to`, past several points if the

@@ -50,6 +50,9 @@ public:
     const std::optional<SoundHandle>& cutSound() const { return cutSound_; }
 
 protected:
+    /// Stops the sound, however the scissor goes.
+    void beforeRemove() override;
+
     CraftHost& host_;
 
 private:

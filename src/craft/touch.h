@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "craft/craft_host.h"
 #include "engine/display/group.h"
@@ -24,9 +25,16 @@ public:
     /// The pieces registered and not yet fitted.
     int count() const { return count_; }
 
+    /// Every place outline of the figure, which a drag dims and a drop brings back; without them, the places of
+    /// the registered pieces.
+    std::vector<Handle<DisplayObject>> outlinesOfFigure;
+
 private:
+    std::vector<DisplayObject*> outlines() const;
+
     CraftHost& host_;
     int count_ = 0;
+    std::vector<Handle<DisplayObject>> places_;
 };
 
 }  // namespace tolvo::craft

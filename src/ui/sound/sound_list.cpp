@@ -29,6 +29,10 @@ SoundList dynamicSounds() {
         {"cut_block_group_down", {sound("/tap")}},
         {"cut_color", {sound("/tap")}},
         {"cut_draw", {sound("/draw")}},
+        {"cut_scissors", {sound("/cut")}},
+        {"cut_drag_paper", {sound("/drag_paper")}},
+        {"cut_fit_one", {sound("/fit_one")}},
+        {"cut_fit_all", {sound("/fit_all")}},
 
         {"gallery_camera", {sound("/camera")}},
         {"gallery_delete", {sound("/delete")}},

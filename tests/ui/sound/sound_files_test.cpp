@@ -42,7 +42,7 @@ TEST_F(SoundFiles, EveryIdDecodesIsAudibleAndDoesNotClip) {
             }
         }
     }
-    EXPECT_EQ(checked.size(), 53U);
+    EXPECT_EQ(checked.size(), 55U);
 }
 
 TEST_F(SoundFiles, LoopsJoinWithoutAClickOrAGap) {
