@@ -90,14 +90,26 @@ TEST_F(ScreensTest, TheOverlayTakesTouchesAndCallsOnlyItsFirstCallerBack) {
     EXPECT_EQ(calls, 4);
 }
 
-TEST_F(ScreensTest, StartingDuringTheFadeBringsTheOverlayBack) {
+// What waits for the fade may start the next level, so a start then must not drop it.
+TEST_F(ScreensTest, StartingDuringTheFadeChangesNothingAndTheFadeFinishes) {
     loading().start(stage(), {});
-    loading().destroy();
+    loading().destroy(count);
     sim::waitMs(300);
-    loading().start(stage(), count);
+    loading().start(stage(), [] { FAIL(); });
     sim::waitMs(500);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(sim::findLeaf("loading").value().alpha, 1);
+    EXPECT_FALSE(loading().isUp());
+}
+
+TEST_F(ScreensTest, AnOwnerThatEndsWhileTheOverlayWaitsLeavesItToFadeOut) {
+    Group& owner = stage().add<Group>();
+    loading().start(owner.lifetime(), [] { FAIL(); });
+    sim::waitMs(200);
+    owner.removeSelf();
+    sim::waitMs(300);
+    EXPECT_TRUE(loading().isUp());
+    sim::waitMs(500);
+    EXPECT_FALSE(loading().isUp());
 }
 
 TEST_F(ScreensTest, APopupIsDeafWhileItMovesAndClosesIntoWhereItCameFrom) {

@@ -20,12 +20,12 @@ constexpr double kPictureScale = 0.5;
 }  // namespace
 
 void LoadingOverlay::start(Lifetime owner, Callback onReady) {
-    if (cover_ && !fade_.isActive()) return;
-    timers().after(std::move(owner), kReadyMs, std::move(onReady));
-    if (!cover_) return show();
-    fade_.cancel();
-    afterFade_.clear();
-    cover_->setAlpha(1);
+    if (cover_) return;
+    show();
+    timers().after(lifetime(), kReadyMs, [this, owner = std::move(owner), onReady = std::move(onReady)] {
+        if (!owner.isAlive()) return destroy();
+        if (onReady) onReady();
+    });
 }
 
 void LoadingOverlay::destroy(Callback done) {

@@ -12,8 +12,9 @@ class LoadingOverlay : public Owner, public Service<LoadingOverlay> {
 public:
     ~LoadingOverlay() override { removeObject(cover_); }
 
-    /// Brings the overlay up, also out of its fade, and calls `onReady` half a second later unless `owner`
-    /// has ended by then. While it is fully up already, nothing happens.
+    /// Brings the overlay up and calls `onReady` half a second later. While an overlay is up, fading out too,
+    /// nothing happens: the fade and what waits for it go on. Should `owner` end first, nobody would take the
+    /// overlay down, so it fades out then instead of calling back.
     void start(Lifetime owner, Callback onReady);
     /// Fades the overlay out and then calls `done`; at once, when none is up. Several calls share one fade.
     void destroy(Callback done = {});
