@@ -28,6 +28,33 @@ TEST_F(TimeTest, ARepeatingTimerKeepsItsPaceAndNeverBursts) {
     }
 }
 
+// A motion written in ticks of 10 ms must cover its distance in its time, though a frame is longer.
+TEST_F(TimeTest, TicksShorterThanAFrameCatchUpWithTheTimeThatHasPassed) {
+    const std::vector<std::pair<double, int>> ticksIn100Seconds{{1, 100'000}, {10, 10'000}, {16, 6250}, {40, 2500}};
+    for (const auto& [period, expected] : ticksIn100Seconds) {
+        calls = 0;
+        const Timer timer = timers().ticks(object, period, [this](const TimerEvent&) { ++calls; });
+        sim::waitMs(100'000);
+        timer.cancel();
+        EXPECT_EQ(calls, expected) << period;
+    }
+
+    calls = 0;
+    timers().ticks(object, 1, [this](const TimerEvent& event) {
+        ++calls;
+        if (event.count == 3) event.timer.cancel();
+    });
+    const Timer paused = timers().ticks(object, 1, [this](const TimerEvent& event) {
+        calls += 100;
+        if (event.count == 2) event.timer.pause();
+    });
+    sim::runFrames(3);
+    EXPECT_EQ(calls, 203) << "a tick that cancels or pauses its timer is the last";
+    paused.resume();
+    sim::runFrames(1);
+    EXPECT_GT(calls, 203 + 1600) << "resumed, it catches up within the frame";
+}
+
 TEST_F(TimeTest, ATimerRunsOutOrCancelsItself) {
     const Timer counted = timers().every(object, 10, count, 3);
     timers().every(object, 10, [this](const TimerEvent& event) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/error.h"
 #include "engine/time/clock.h"
 
 namespace tolvo {
@@ -25,6 +26,8 @@ struct Timer::State {
     int count = 0;
     int fired = 0;
     std::optional<double> pausedAt;
+    /// Fires for each period passed, not once a frame.
+    bool catchesUp = false;
 
     bool isDue() const { return !pausedAt && gameClock().hasReached(due) && owner.isAlive(); }
 };
@@ -64,6 +67,15 @@ Timer Timers::every(Lifetime owner, double ms, Callback callback, int count) {
 }
 
 Timer Timers::every(Lifetime owner, double ms, Tick tick, int count) {
+    return add(std::move(owner), ms, std::move(tick), count, false);
+}
+
+Timer Timers::ticks(Lifetime owner, double ms, Tick tick, int count) {
+    require(ms > 0, "a tick of {} ms never ends", ms);
+    return add(std::move(owner), ms, std::move(tick), count, true);
+}
+
+Timer Timers::add(Lifetime owner, double ms, Tick tick, int count, bool catchesUp) {
     const double period = periodFor(ms);
     Timer timer;
     timer.state_ = timers_.emplace_back(std::make_shared<Timer::State>(Timer::State{
@@ -72,6 +84,7 @@ Timer Timers::every(Lifetime owner, double ms, Tick tick, int count) {
         .period = period,
         .due = gameClock().now() + period,
         .count = count,
+        .catchesUp = catchesUp,
     }));
     return timer;
 }
@@ -91,11 +104,14 @@ void Timers::update() {
 }
 
 void Timers::fire(const std::shared_ptr<Timer::State>& state) {
-    TimerEvent event{.count = ++state->fired};
-    event.timer.state_ = state;
-    state->due = std::max(state->due + state->period, gameClock().now());
-    if (state->fired == state->count) state->owner = {};
-    guarded([&] { state->tick(event); });
+    do {
+        TimerEvent event{.count = ++state->fired};
+        event.timer.state_ = state;
+        state->due =
+            state->catchesUp ? state->due + state->period : std::max(state->due + state->period, gameClock().now());
+        if (state->fired == state->count) state->owner = {};
+        guarded([&] { state->tick(event); });
+    } while (state->catchesUp && state->isDue());
 }
 
 }  // namespace tolvo

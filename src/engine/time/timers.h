@@ -50,11 +50,16 @@ public:
     Timer after(Lifetime owner, double ms, Callback callback);
     Timer every(Lifetime owner, double ms, Callback callback, int count = kForever);
     Timer every(Lifetime owner, double ms, Tick tick, int count = kForever);
+    /// For a motion or a count that is written in ticks shorter than a frame: `tick` runs once for each period
+    /// that has passed, several times in one frame where need be, so that both the distance and the time come
+    /// out as written. A tick that cancels or pauses the timer is the last of its frame. `ms` must be positive.
+    Timer ticks(Lifetime owner, double ms, Tick tick, int count = kForever);
 
     int activeCount() const;
     void update();
 
 private:
+    Timer add(Lifetime owner, double ms, Tick tick, int count, bool catchesUp);
     static void fire(const std::shared_ptr<Timer::State>& state);
 
     std::vector<std::shared_ptr<Timer::State>> timers_;

@@ -29,12 +29,23 @@ Timer TimerManager::setInterval(const Lifetime& subject, double ms, Callback cal
     return setInterval(subject, ms, tick, count);
 }
 
-Timer TimerManager::setInterval(const Lifetime& subject, double ms, Timers::Tick tick, int count) {
-    const auto whileAlive = [registry = lifetime(), tick = std::move(tick)](const TimerEvent& event) {
+namespace {
+
+Timers::Tick whileAlive(const Lifetime& registry, Timers::Tick tick) {
+    return [registry, tick = std::move(tick)](const TimerEvent& event) {
         if (!registry.isAlive()) return event.timer.cancel();
         tick(event);
     };
-    return add(timers().every(subject, ms, whileAlive, count));
+}
+
+}  // namespace
+
+Timer TimerManager::setInterval(const Lifetime& subject, double ms, Timers::Tick tick, int count) {
+    return add(timers().every(subject, ms, whileAlive(lifetime(), std::move(tick)), count));
+}
+
+Timer TimerManager::setTicks(const Lifetime& subject, double ms, Timers::Tick tick, int count) {
+    return add(timers().ticks(subject, ms, whileAlive(lifetime(), std::move(tick)), count));
 }
 
 Timer TimerManager::add(const Timer& timer) {

@@ -23,6 +23,9 @@ public:
     Timer setInterval(double ms, Timers::Tick tick, int count = kForever);
     Timer setInterval(const Lifetime& subject, double ms, Callback callback, int count = kForever);
     Timer setInterval(const Lifetime& subject, double ms, Timers::Tick tick, int count = kForever);
+    /// A motion or a count in ticks shorter than a frame, which catches up with the time that has passed: see
+    /// `Timers::ticks`.
+    Timer setTicks(const Lifetime& subject, double ms, Timers::Tick tick, int count = kForever);
     /// Asks `predicate` every `ms` until it holds, and then runs `action` once.
     Timer peroidCheck(double ms, std::function<bool()> predicate, Callback action);
     /// Takes in a timer that was started elsewhere.

@@ -49,7 +49,7 @@ AutoHideButton::AutoHideButton(DisplayObject& object, TimerManager& timerMgr, Hi
 void AutoHideButton::appear() {
     if (!slideIn(object_, options_) || countdown_.isActive()) return;
     timeOutCount = 0;
-    countdown_ = timerMgr_->setInterval(*this, kTickMs, [this] { tick(); });
+    countdown_ = timerMgr_->setTicks(*this, kTickMs, [this](const TimerEvent&) { tick(); });
 }
 
 void AutoHideButton::setTouchHide() {

@@ -34,7 +34,8 @@ void Tap::begin(const TouchEvent& event) {
     (books.eidUpdate[event.id] = event).target = nullptr;
     const Vec2 startOffset = event.position - target().localToContent();
     stopPolling(event.id);
-    polls_[event.id] = timers().every(*this, kPollMs, [=, this, finger = event.id] { poll(finger, startOffset); });
+    polls_[event.id] =
+        timers().ticks(*this, kPollMs, [=, this, finger = event.id](const TimerEvent&) { poll(finger, startOffset); });
     onTapBegan.emit(*this);
 }
 

@@ -53,7 +53,7 @@ void ScrollMotion::pull(double distance) {
 
 void ScrollMotion::release() {
     if (speed_ == 0 || restPassed()) return settle();
-    timerMgr_.setInterval(kTickMs, Callback([this, releaseSpeed = speed_] { coast(releaseSpeed); }));
+    timerMgr_.setTicks(*this, kTickMs, [this, releaseSpeed = speed_](const TimerEvent&) { coast(releaseSpeed); });
 }
 
 void ScrollMotion::roll(double delay, double time, Callback done) {

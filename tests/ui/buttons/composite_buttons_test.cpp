@@ -186,8 +186,9 @@ TEST_F(CompositeButtonsTest, HidingButtonsComeAtATouchAndGoAgain) {
     AutoHideButton& behaviour =
         newAutoHideButton(timed, timerMgr, {.touchHide = true, .onHide = [&] { note("hide"); }});
     EXPECT_EQ(heard(), "hide");
+    // 226 ticks of 16 ms: 3.6 s, though a frame is longer than a tick.
     behaviour.appear();
-    sim::runFrames(225);
+    sim::runFrames(216);
     EXPECT_EQ(heard(), "");
     sim::runFrames(1);
     EXPECT_EQ(heard(), "hide");

@@ -86,7 +86,10 @@ TEST_F(DragListTest, ItCoastsOnAtALimitedSpeedUntilAFingerStopsIt) {
         const Vec2 end = startScrolling() - Vec2{lastMove, 0};
         sim::moveTo(end);
         sim::up(end);
-        sim::waitMs(1000);
+        // 34 ticks of 10 ms, though a frame is longer than a tick.
+        sim::waitMs(320);
+        EXPECT_GT(offset(), -lastMove - 17.17 * speed + 1e-3);
+        sim::waitMs(40);
         EXPECT_NEAR(offset(), -lastMove - 17.17 * speed, 1e-6);
     }
     sim::drag(kCenter, kCenter - Vec2{400, 0});
