@@ -111,6 +111,11 @@ double Audio::volume(int channel) const {
     return exists(channel) ? channels_[channel - 1].volume : 0;
 }
 
+double Audio::position(int channel) const {
+    const Playback* playback = playbackOn(channel);
+    return playback ? playback->positionMs() : 0;
+}
+
 double Audio::pitch(int channel) const {
     return exists(channel) ? channels_[channel - 1].pitch : 1;
 }

@@ -95,6 +95,8 @@ public:
     PlayId playOn(int channel) const;
     double volume(int channel) const;
     double pitch(int channel) const;
+    /// Where the channel's sound has got to, in milliseconds of the sound; 0 on an empty channel.
+    double position(int channel) const;
     /// The files on the channels that are playing, in the order of the channels.
     std::vector<std::string> playingFiles() const;
 

@@ -16,6 +16,7 @@ public:
     PlayId id() const { return id_; }
     const Sound& sound() const { return *sound_; }
     bool isPaused() const { return paused_; }
+    double positionMs() const { return positionMs_; }
     double gain() const;
     /// Whether the device has yet to play some of it.
     bool isStillHeard() const { return voice_ && !voice_->isDrained(); }
