@@ -6,6 +6,7 @@
 #include "bench/support/rig.h"
 #include "engine/display/display.h"
 #include "engine/render/graphics.h"
+#include "engine/time/clock.h"
 #include "foundation/config/app.h"
 #include "foundation/config/screen_metrics.h"
 #include "foundation/helpers/display_tree.h"
@@ -28,16 +29,30 @@ constexpr int kYardstickFrames = 100;
 constexpr int kSurveyStride = 30;
 constexpr const char* kSmallCar = "51";
 
-/// Frames of nothing but translucent pictures that fill the window, texel for pixel.
+/// A still screen: what it may cost, the frames in which it comes to rest, and those in which it is watched.
+constexpr double kStillMsPerSecond = 20;
+constexpr int kSettlingFrames = 180;
+constexpr int kStillFrames = 300;
+
+/// Frames of nothing but translucent pictures that fill the window, texel for pixel. Their tint changes a little every
+/// frame, so that each frame is drawn whole.
 Frames yardstick() {
     constexpr Pixel kHaze{40, 80, 120, 128};
+    constexpr Color kShade{0.98, 0.98, 0.98};
     const Size window = graphics().windowSize();
     const TexturePtr haze = makeTexture({static_cast<int>(window.width), static_cast<int>(window.height), kHaze});
     Group& layers = display::newGroup(stage());
     layers.setPosition(screen().center());
-    for (int layer = 0; layer < kLayers; ++layer) display::newImageRect(layers, haze, screen().size());
+    std::vector<Picture*> pictures;
+    for (int layer = 0; layer < kLayers; ++layer)
+        pictures.push_back(&display::newImageRect(layers, haze, screen().size()));
     scenes().clear();
-    Frames frames = framesOf([] { sim::runFrames(kYardstickFrames); });
+    Frames frames = framesOf([&] {
+        for (int frame = 0; frame < kYardstickFrames; ++frame) {
+            for (Shape* picture : pictures) picture->fillColor = frame % 2 == 0 ? kWhite : kShade;
+            sim::runFrames(1);
+        }
+    });
     layers.removeSelf();
     return frames;
 }
@@ -50,8 +65,15 @@ void report(std::string_view name, const Frames& frames, int drawCallTarget, con
            .target = median(layers, &Frame::wholeMs),
            .unit = "ms",
            .decimals = 1,
-           .note = fmt::format("median {:.1f}; processor time {:.0f} against {:.0f}", median(frames, &Frame::wholeMs),
-                               percentile(frames, 99, &Frame::cpuMs), median(layers, &Frame::cpuMs))});
+           .note = fmt::format("median {:.1f}; the longest {:.1f}", median(frames, &Frame::wholeMs),
+                               highest(frames, &Frame::wholeMs))});
+    print({.name = fmt::format("{}: processor time a frame", name),
+           .value = median(frames, &Frame::cpuMs),
+           .target = median(layers, &Frame::cpuMs),
+           .unit = "ms",
+           .decimals = 1,
+           .note = fmt::format("the median; 99th percentile {:.1f}, the longest {:.1f}",
+                               percentile(frames, 99, &Frame::cpuMs), highest(frames, &Frame::cpuMs))});
     print({.name = fmt::format("{}: own work, 99th percentile", name),
            .value = percentile(frames, 99, &Frame::ownMs),
            .target = kOwnWorkMs,
@@ -63,6 +85,25 @@ void report(std::string_view name, const Frames& frames, int drawCallTarget, con
            .value = highest(frames, &Frame::drawCalls),
            .target = static_cast<double>(drawCallTarget),
            .note = fmt::format("{} frames{}", frames.size(), note)});
+}
+
+/// Lets the screen come to rest, and watches it. Its first picture shows what the frames before it changed; then no
+/// other should be made, and the game should use next to no processor time.
+void reportStill(std::string_view name) {
+    sim::runFrames(kSettlingFrames);
+    Frames frames = framesOf([] { sim::runFrames(kStillFrames); });
+    frames.erase(frames.begin());
+    double cpuMs = 0;
+    for (const Frame& frame : frames) cpuMs += frame.cpuMs;
+    print({.name = fmt::format("{}: pictures after the first", name),
+           .value = static_cast<double>(std::ranges::count_if(frames, &Frame::isShown)),
+           .note = fmt::format("in {} frames", frames.size())});
+    print({.name = fmt::format("{}: processor time a second", name),
+           .value = cpuMs / (frames.size() * kFrameSeconds),
+           .target = kStillMsPerSecond,
+           .unit = "ms",
+           .decimals = 1,
+           .note = fmt::format("2 % of one core; the longest frame {:.2f} ms", highest(frames, &Frame::cpuMs))});
 }
 
 /// Shows the screen's first frame, which is a figure of the flow's.
@@ -146,6 +187,8 @@ int findBusiestLevel() {
 
 void measureHeavyCase(const car::CarFolder& car) {
     const int level = findBusiestLevel();
+    play::enterLevel(level, car.path.name);
+    reportStill("still level");
     Frames frames;
     play::Run run;
     while (frames.size() < kFramesPerCase) {
@@ -154,6 +197,7 @@ void measureHeavyCase(const car::CarFolder& car) {
         run = drive.run;
     }
     report("heavy case", frames, kDrawCalls, fmt::format(" of level {}: {}", level, testing::PrintToString(run)));
+    reportStill("waiting popup");
 }
 
 }  // namespace
@@ -164,6 +208,7 @@ void measureFrames() {
     const car::CarFolder heavyCar = saveHeavyCar();
     report("home", watchHome(), kDrawCalls, "");
     report("workshop", dragInWorkshop(heavyCar), kDrawCallsInWorkshop, ", dragging over the heavy car");
+    reportStill("still workshop");
     measureHeavyCase(heavyCar);
 }
 

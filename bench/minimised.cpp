@@ -6,7 +6,6 @@
 #include "bench/chapters.h"
 #include "bench/support/report.h"
 #include "bench/support/rig.h"
-#include "engine/core/profile.h"
 #include "engine/loop/main_loop.h"
 #include "engine/render/graphics.h"
 
@@ -24,9 +23,9 @@ int framesDrawnAfter(SDL_WindowEventID change) {
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
     });
-    Profile profile;
+    const int before = graphics().picturesShown();
     runMainLoop();
-    return profile.recording.count;
+    return graphics().picturesShown() - before;
 }
 
 }  // namespace

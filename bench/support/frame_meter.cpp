@@ -37,7 +37,9 @@ void FrameMeter::runFrame() {
     if (frame.revealsScreen) isScreenUnseen_ = false;
     frame.isRasterised = count_++ % stride_ == 0 || frame.opensScreen || frame.revealsScreen;
     profile_.recording = {};
+    const int shown = graphics().picturesShown();
     frame.drawCalls = frame.isRasterised ? rasterise() : record();
+    frame.isShown = graphics().picturesShown() > shown;
     frame.wholeMs = wallMs() - wallStart;
     frame.cpuMs = processCpuMs() - cpuStart;
     frame.ownMs = stepMs - frame.solverMs + profile_.recording.ms;

@@ -20,6 +20,8 @@ struct Frame {
     int drawCalls = 0;
     /// Otherwise it was only recorded, and its whole time means little.
     bool isRasterised = false;
+    /// A picture was made and shown: it was rasterised, and something on screen had changed.
+    bool isShown = false;
     /// A screen was made in it.
     bool opensScreen = false;
     /// The first to show anything of its screen. That is a later one than the opening when the screen fades in.

@@ -154,6 +154,8 @@ struct Matrix {
     /// The way back. A map that flattens the plane has none, and gives the map to the origin.
     Matrix inverse() const;
 
+    constexpr bool operator==(const Matrix&) const = default;
+
     /// `inner` first, then this.
     constexpr Matrix operator*(const Matrix& inner) const {
         return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,

@@ -24,7 +24,7 @@ struct EffectParameter {
 struct EffectDefinition {
     EffectCategory category = EffectCategory::Filter;
     std::string name;
-    /// Says that the picture moves by itself. Every frame is drawn afresh, so `time` advances either way.
+    /// Says that the picture moves by itself. A kernel that reads `time` is drawn every frame either way.
     bool isTimeDependent = false;
     /// At most four. A parameter's place in the list is its slot in the kernels' `params`.
     std::vector<EffectParameter> parameters;

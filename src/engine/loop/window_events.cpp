@@ -51,7 +51,12 @@ void onWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED: engine().suspend(); break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: engine().resume(); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            engine().resume();
+            graphics().redrawWindow();
+            break;
+        // Uncovered, and not kept by a compositor: the picture is drawn again, though nothing in it changed.
+        case SDL_WINDOWEVENT_EXPOSED: graphics().redrawWindow(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: touches().cancelAll(); break;
         default: break;
     }

@@ -1,6 +1,27 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 namespace tolvo {
+
+namespace {
+
+// Vertices are compared byte for byte, so they must have no padding. Equal floats have equal bits, but for 0 and -0,
+// which only cost a picture.
+static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Pixel));
+static_assert(sizeof(EffectVertex) == sizeof(Vertex) + sizeof(EffectInputs));
+
+template <typename T>
+bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+bool DrawList::operator==(const DrawList& other) const {
+    return viewport_ == other.viewport_ && calls == other.calls && indices == other.indices && masks == other.masks &&
+           sameBytes(vertices, other.vertices) && sameBytes(effectVertices, other.effectVertices);
+}
 
 void DrawList::reset(const Bounds& viewport) {
     viewport_ = viewport;

@@ -41,6 +41,8 @@ struct MaskLayer {
     /// From the target's pixels to 0 to 1 across the mask, and the mask's size in those pixels.
     Matrix fromPixels;
     Size pixelSize;
+
+    bool operator==(const MaskLayer&) const = default;
 };
 
 /// What is drawn over and replaces, with blending off.
@@ -67,12 +69,17 @@ struct DrawCall {
     bool mixesWithAtlas = false;
     Bounds scissor;
     std::size_t firstIndex = 0;
+
+    bool operator==(const DrawCall&) const = default;
 };
 
 /// The triangles of one pass, in as few draw calls as their order allows. It is filled without calling OpenGL.
 class DrawList {
 public:
     void reset(const Bounds& viewport);
+
+    /// The same triangles in the same order, drawn the same way: with the textures as they were, the same picture.
+    bool operator==(const DrawList& other) const;
 
     /// Goes on with the last call if it can, or starts `call`. What follows lies within `box`.
     void begin(const DrawCall& call, const Bounds& box, const EffectInputs& inputs);

@@ -37,8 +37,18 @@ void Graphics::update() {
 }
 
 void Graphics::drawFrame() {
-    drawStage();
+    if (!drawStage(false) && !isPresentDue_) return;
+    isPresentDue_ = false;
     window_->present();
+    ++picturesShown_;
+}
+
+void Graphics::redrawWindow() {
+    if (renderer_) renderer_->forgetWindow();
+}
+
+int Graphics::drawCalls() const {
+    return renderer_ ? renderer_->windowDrawCalls() : 0;
 }
 
 Size Graphics::windowSize() const {
@@ -57,7 +67,7 @@ double Graphics::windowScale() const {
 }
 
 Bitmap Graphics::screenshot() {
-    drawStage();
+    if (drawStage(true)) isPresentDue_ = true;
     return renderer().readWindow(pixelSize());
 }
 
@@ -92,12 +102,12 @@ Size Graphics::pixelSize() const {
     return window_ ? window_->pixelSize() : options_.windowSize;
 }
 
-void Graphics::drawStage() {
+bool Graphics::drawStage(bool always) {
     Renderer& drawing = renderer();
     const Size window = pixelSize();
-    drawCalls_ =
-        drawing.drawToWindow(window, letterboxed(options_.visibleArea, window),
-                             {.root = stage(), .area = options_.visibleArea, .background = stage().background});
+    return drawing.drawToWindow(window, letterboxed(options_.visibleArea, window),
+                                {.root = stage(), .area = options_.visibleArea, .background = stage().background},
+                                always);
 }
 
 }  // namespace tolvo

@@ -41,8 +41,11 @@ public:
 
     /// Once a step: gives back the memory of textures that have lost their last user.
     void update();
-    /// Draws the stage and shows it. In a real window that waits for the monitor, where the driver can.
+    /// Draws the stage and shows it, unless the window shows that picture already. In a real window that waits for
+    /// the monitor, where the driver can.
     void drawFrame();
+    /// Has the next frame drawn and shown, whatever changed: the window has lost its picture.
+    void redrawWindow();
 
     /// The window's size, in the measure of its mouse events.
     Size windowSize() const;
@@ -56,7 +59,9 @@ public:
     Status saveScreenshot(const std::string& path);
 
     /// Of the frame drawn last.
-    int drawCalls() const { return drawCalls_; }
+    int drawCalls() const;
+    /// The pictures made and shown in the window so far.
+    int picturesShown() const { return picturesShown_; }
     /// What the living textures take on the graphics card. A texture gets there when it is first drawn.
     std::size_t textureBytes() const;
 
@@ -70,13 +75,16 @@ public:
 
 private:
     Size pixelSize() const;
-    void drawStage();
+    /// Gives whether the picture differs from the one drawn last.
+    bool drawStage(bool always);
 
     GraphicsOptions options_;
     std::unique_ptr<Library> library_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
-    int drawCalls_ = 0;
+    int picturesShown_ = 0;
+    /// The window's hidden buffer holds a picture that it does not show yet.
+    bool isPresentDue_ = false;
 };
 
 inline Graphics& graphics() {

@@ -92,10 +92,14 @@ Renderer::Renderer() {
     glDisable(GL_DITHER);
 }
 
-int Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pass) {
+bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pass, bool always) {
     record(pass, viewport);
-    const Surface surface{window, true};
     const Color background = pass.background.value_or(kBlack).withAlpha(1);
+    const bool isNew = !isShown(window, background);
+    textures_.forgetWritten();
+    if (!isNew && !always) return false;
+
+    const Surface surface{window, true};
     const bool hasBars = viewport.size() != window;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -105,7 +109,30 @@ int Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pass
         clearTo(background);
     }
     submit(surface);
-    return static_cast<int>(list_.calls.size());
+    // The list just drawn is kept, and the one before it is cleared and filled anew.
+    std::swap(list_, window_.list);
+    window_.size = window;
+    window_.background = background;
+    window_.isKept = true;
+    return isNew;
+}
+
+bool Renderer::isShown(Size window, Color background) {
+    if (!window_.isKept || window != window_.size || background != window_.background || list_ != window_.list) {
+        return false;
+    }
+    const auto isWritten = [this](unsigned texture) { return texture != 0 && textures_.wasWritten(texture); };
+    for (const DrawCall& call : list_.calls) {
+        const Material& material = call.material;
+        // The same list was drawn before, so its programs are made.
+        if (programs_.programFor(material).time >= 0) return false;
+        if (!textures_.wasAnyWritten()) continue;
+        if (isWritten(material.texture) || isWritten(material.secondTexture)) return false;
+        for (int i = 0; i < material.maskCount; ++i) {
+            if (isWritten(list_.masks[material.firstMask + i].texture)) return false;
+        }
+    }
+    return true;
 }
 
 void Renderer::drawInto(const TextureView& target, const Pass& pass) {
@@ -115,6 +142,7 @@ void Renderer::drawInto(const TextureView& target, const Pass& pass) {
     glDisable(GL_SCISSOR_TEST);
     if (pass.background) clearTo(*pass.background);
     submit({size});
+    textures_.noteWritten(target.id);
 }
 
 const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport) {

@@ -28,8 +28,13 @@ public:
 
     TextureStore& textures() { return textures_; }
 
-    /// `viewport` is in the window's pixels; the rest of them are black. Gives the number of draw calls.
-    int drawToWindow(Size window, const Bounds& viewport, const Pass& pass);
+    /// Draws the window's picture, with `viewport` in its pixels and the rest of them black, if it is not the one drawn
+    /// last, or if `always`. Gives whether it differs from that one.
+    bool drawToWindow(Size window, const Bounds& viewport, const Pass& pass, bool always = false);
+    /// Of the window's last picture.
+    int windowDrawCalls() const { return static_cast<int>(window_.list.calls.size()); }
+    /// Has the next picture drawn whatever it shows, as the window lost this one.
+    void forgetWindow() { window_.isKept = false; }
     void drawInto(const TextureView& target, const Pass& pass);
 
     /// The engine's half of a pass: all that comes before the driver's work.
@@ -52,6 +57,18 @@ private:
         Float4 projection() const;
     };
 
+    /// What the window's picture was drawn from.
+    struct WindowPicture {
+        DrawList list;
+        Size size;
+        Color background;
+        bool isKept = false;
+    };
+
+    /// Whether the list would draw just what the window shows: the same triangles, with textures that have not been
+    /// drawn into since, and no effect that follows the clock.
+    bool isShown(Size window, Color background);
+
     /// A vertex array and its buffer.
     struct Layout {
         unsigned array = 0;
@@ -66,6 +83,7 @@ private:
     TextureStore textures_;
     Programs programs_;
     DrawList list_;
+    WindowPicture window_;
     unsigned framebuffer_ = 0;
     unsigned indexBuffer_ = 0;
     Layout plain_;

@@ -39,12 +39,6 @@ std::size_t bytesOf(const PixelRect& room) {
     return sizeof(Pixel) * room.width * room.height;
 }
 
-void upload(const TexturePage& page, const PixelRect& room, const Bitmap& bitmap) {
-    glBindTexture(GL_TEXTURE_2D, page.id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, room.x, room.y, room.width, room.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
-}
-
 /// The box around the pixels that are not transparent.
 Bounds inkOf(const Bitmap& bitmap) {
     Bounds ink = Bounds::none();
@@ -217,6 +211,13 @@ std::pair<std::shared_ptr<TexturePage>, PixelRect> TextureStore::findRoomInAtlas
     const auto page = newPage(kAtlasSide, kAtlasSide);
     upload(*page, page->packer.emplace(kAtlasSide).take(1, 1).value(), {1, 1, kWhitePixel});
     return {page, page->packer->take(width, height).value()};
+}
+
+void TextureStore::upload(const TexturePage& page, const PixelRect& room, const Bitmap& bitmap) {
+    glBindTexture(GL_TEXTURE_2D, page.id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, room.x, room.y, room.width, room.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+    noteWritten(page.id);
 }
 
 std::unique_ptr<StoredPicture> TextureStore::addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <future>
@@ -70,6 +71,13 @@ public:
     /// that follow.
     void runBeside(Size picture, Job job);
 
+    /// Notes that the pixels of a texture have changed, so that a picture that shows it is drawn again.
+    void noteWritten(unsigned id) { written_.push_back(id); }
+    /// Since `forgetWritten`.
+    bool wasWritten(unsigned id) const { return std::ranges::find(written_, id) != written_.end(); }
+    bool wasAnyWritten() const { return !written_.empty(); }
+    void forgetWritten() { written_.clear(); }
+
     /// Deletes the textures that hold no picture any more, but keeps the atlas's pages: they are slow to make.
     void collect();
     std::size_t bytes() const;
@@ -84,6 +92,7 @@ private:
     std::shared_ptr<TexturePage> newPage(int width, int height);
     std::pair<std::shared_ptr<TexturePage>, PixelRect> findRoomInAtlas(int width, int height);
     std::unique_ptr<StoredPicture> addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture);
+    void upload(const TexturePage& page, const PixelRect& room, const Bitmap& bitmap);
     /// Starts the batch on threads of its own, with the calling one among them if it waits.
     void start(Batch batch, bool mustWait);
 
@@ -91,6 +100,7 @@ private:
     std::unique_ptr<StoredPicture> white_;
     Batch deferred_;
     Batch beside_;
+    std::vector<unsigned> written_;
     int maxSide_ = 0;
     /// The threads that are still unpacking beside the frames. Last, so that they are waited for first.
     std::vector<std::future<void>> helpers_;
