@@ -25,6 +25,10 @@ constexpr double kLineWidth = 6;
 constexpr double kDottedSpacing = 20;
 constexpr double kDotRadius = 3;
 constexpr const char* kPaperBrush = "/brushes/brush_paper_circle.png";
+/// Beyond any picture's outline: a file past them is damaged, and would take without end to resample.
+constexpr std::size_t kMostPoints = 10'000;
+constexpr double kFarthest = 10'000;
+constexpr double kLongest = 200'000;
 
 std::vector<Vec2> closed(std::vector<Vec2> points) {
     if (!points.empty()) points.push_back(points.front());
@@ -96,13 +100,20 @@ std::optional<std::vector<Vec2>> parseOutline(std::string_view text, std::string
     if (!document) return failing("it is not JSON");
     const auto items = document->is_array() ? json::list(*document) : std::nullopt;
     if (!items) return failing("it is not a list");
+    if (items->size() > kMostPoints) return failing(fmt::format("it holds {} points", items->size()));
     std::vector<Vec2> points;
+    double length = 0;
     for (const Json& item : *items) {
         const auto x = json::number(item, "x"), y = json::number(item, "y");
         if (!x || !y) return failing(fmt::format("point {} is not two numbers", points.size() + 1));
+        if (std::abs(*x) > kFarthest || std::abs(*y) > kFarthest) {
+            return failing(fmt::format("point {} lies too far out", points.size() + 1));
+        }
+        if (!points.empty()) length += distance(points.back(), {*x, *y});
         points.push_back({*x, *y});
     }
     if (points.size() < 3) return failing(fmt::format("it holds {} points, fewer than 3", points.size()));
+    if (length > kLongest) return failing("it runs too long");
     return points;
 }
 

@@ -47,6 +47,12 @@ TEST(OutlineFiles, AreReadOnlyWhenTheyHoldAPath) {
         {R"([{"x": 1, "y": 2}, [3, 4], {"x": 5, "y": 6}])", std::nullopt},
         {R"([{"x": 1, "y": 2}, {"x": 3, "y": 4}])", std::nullopt},
         {"[]", std::nullopt},
+        // Far out or long enough to take without end to resample.
+        {R"([{"x": 1e300, "y": 0}, {"x": 0, "y": 0}, {"x": 0, "y": 5}])", std::nullopt},
+        {R"([{"x": 9000, "y": 0}, {"x": -9000, "y": 0}, {"x": 9000, "y": 0}, {"x": -9000, "y": 0}, {"x": 9000, "y": 0},
+             {"x": -9000, "y": 0}, {"x": 9000, "y": 0}, {"x": -9000, "y": 0}, {"x": 9000, "y": 0}, {"x": -9000, "y": 0},
+             {"x": 9000, "y": 0}, {"x": -9000, "y": 0}, {"x": 9000, "y": 0}])",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
