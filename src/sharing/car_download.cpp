@@ -29,10 +29,25 @@ void CarDownload::fail() {
     if (!std::exchange(hasFailed_, true) && order_.onFail) order_.onFail();
 }
 
-/// The list is written last, so it never names a folder that is not whole.
+std::optional<std::string> CarDownload::unusedName() const {
+    constexpr int kDraws = 8;
+    std::string name = order_.name;
+    // The tail is drawn again, so that a prefix such as that of a free car stays.
+    const std::size_t tail = name.size() - std::min(name.size(), newDownloadName().size());
+    for (int draw = 0; files().exists(car::CarFolder::saved(name).path); ++draw) {
+        if (draw == kDraws) return std::nullopt;
+        name.replace(tail, std::string::npos, newDownloadName());
+    }
+    return name;
+}
+
+/// The list is written last, so it never names a folder that is not whole. A folder is written only where nothing
+/// stood, so a failure removes nothing but what the download made.
 void CarDownload::store() {
     const std::optional<car::SavedCarEntry> listed = order_.savedCars.findById(order_.id);
-    const car::CarFolder folder = car::CarFolder::saved(listed ? listed->name : order_.name);
+    const std::optional<std::string> name = listed ? listed->name : unusedName();
+    if (!name) return fail();
+    const car::CarFolder folder = car::CarFolder::saved(*name);
 
     const Status written = listed ? Status::success() : writeFolder(folder.path);
     if (!written) reportStorageFailure(written);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "car/document/saved_cars.h"
@@ -23,7 +24,7 @@ public:
     struct Order {
         car::ServiceId id;
         HttpResponse document;
-        /// The folder that the car is to get.
+        /// The folder that the car is to get, unless one of that name stands already.
         std::string name;
         car::SavedCars savedCars;
         OnDownloaded onDone;
@@ -41,6 +42,8 @@ public:
 
 private:
     void store();
+    /// The order's name, or one drawn again while a folder of that name stands already.
+    std::optional<std::string> unusedName() const;
     Status writeFolder(const FilePath& folder) const;
 
     Order order_;

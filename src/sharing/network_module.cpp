@@ -20,6 +20,9 @@ constexpr const char* kNoCustomFile = "There_is_no_custom_draw.txt";
 constexpr const char* kNoService = "Network Unavailable: no service";
 constexpr const char* kCannotPack = "Cannot pack the car.";
 constexpr const char* kCannotCache = "Not enough storage.";
+/// The service's files are kept in a folder of their own, which no path from the service can leave: a picture
+/// named "mine.zip/thumb.png" would otherwise stand where the car "mine" is packed for its upload.
+constexpr const char* kServiceCache = "service/";
 
 Status writeToCache(const FilePath& file, std::string_view bytes) {
     const Status made = files().makeFolders(file.parent());
@@ -85,7 +88,7 @@ void NetworkModule::requestThumb(const std::string& baseURL, const std::string& 
                                  const Callback& onFail, const Callback& onError) {
     logExchange("Net:", baseURL + " " + relPath);
     if (!isPlainPath(relPath)) return fail(kUnreadableReply, onFail, onError);
-    const FilePath cached{relPath, BaseDir::Temporary};
+    const FilePath cached{kServiceCache + relPath, BaseDir::Temporary};
     if (files().isFile(cached)) {
         if (onDone) onDone(cached, nullptr);
         return;

@@ -58,6 +58,20 @@ TEST(SharedCarList, SkipsMalformedItemsAndKeepsTheTypeOfAnId) {
     EXPECT_NE(list.items[0].id, list.items[1].id);
 }
 
+// Each of the car's files is named after its picture, and each write adds to the name while it works.
+TEST(SharedCarList, KeepsOnlyPathsOfWhichEveryFileOfTheCarCanBeWritten) {
+    const auto keeps = [](const std::string& tb) {
+        return parseSharedCarList(fmt::format(R"({{"thumb_url": "u", "items": [{{"id": 1, "tb": "{}"}}]}})", tb))
+                   .value()
+                   .items.size() == 1;
+    };
+    const std::pair<std::string, bool> cases[] = {{std::string(240, 'a') + "thumb.png", true},
+                                                  {"b/" + std::string(240, 'a') + "thumb.png", true},
+                                                  {std::string(241, 'a') + "thumb.png", false},
+                                                  {std::string(246, 'a') + "thumb.png", false}};
+    for (const auto& [tb, isKept] : cases) EXPECT_EQ(keeps(tb), isKept) << tb.size();
+}
+
 TEST_F(ClientTest, TheKeyAndTheIdsGoToTheServiceAloneAndNeverAfterARedirect) {
     TestService stranger;
     const std::string trusted =

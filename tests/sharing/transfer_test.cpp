@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/files/files.h"
+#include "sharing/car_download.h"
 #include "tests/car/support/car_folders.h"
 #include "tests/engine/support/pixels.h"
 #include "tests/sharing/support/client_test.h"
@@ -128,6 +129,43 @@ TEST_F(CarTransfer, AFullDiskOrASuddenEndAtAnyStepLeavesOnlyWholeCarsListed) {
         if (isStored || HasFailure()) break;
     }
     EXPECT_GT(stepsWithRoom, 5);
+}
+
+// A name drawn for a download may be one that is in use already: what stands there is never written into or removed.
+TEST_F(CarTransfer, ADownloadWritesOnlyWhereNothingStood) {
+    home.plant("documents/data/taken/keep.txt", "mine");
+    const FilePath kept{"data/taken/keep.txt", BaseDir::Documents};
+    for (const bool hasRoom : {false, true}) {
+        files().setDiskGate(
+            [hasRoom](DiskStep, const FilePath& path) { return hasRoom || !path.name.ends_with(kDocumentFile); });
+        successes = failures = 0;
+        CarDownload download({.id = {"7", true},
+                              .document = {.status = 200, .body = document.bytes},
+                              .name = "taken",
+                              .savedCars = SavedCars(),
+                              .onDone = done(),
+                              .onFail = failed()});
+        download.expectParts(1);
+        download.addPart({body, thumb});
+        EXPECT_EQ(std::pair(successes, failures), std::pair(hasRoom ? 1 : 0, hasRoom ? 0 : 1));
+        EXPECT_EQ(files().read(kept), "mine");
+        EXPECT_FALSE(files().exists({"data/taken/body.png", BaseDir::Documents}));
+    }
+    ASSERT_EQ(SavedCars().list().size(), 1U);
+    EXPECT_TRUE(newestCar() == (CarFiles{body, document, thumb}));
+    EXPECT_EQ(car::folderCount(), 2U);
+}
+
+// The service's pictures are cached by their paths, which must not reach where a car is packed for its upload.
+TEST_F(CarTransfer, APictureNamedLikeAnUploadLeavesTheUploadFree) {
+    service.answer("thumb.png", replyWith(thumb.bytes, "image/png"));
+    client.requestThumb(service.filesURL(), "mine.zip/thumb.png", done());
+    settle();
+    saveOwnCar("mine", whole);
+    client.upload("mine", {}, done(), failed());
+    settle();
+    EXPECT_EQ(std::pair(successes, failures), std::pair(2, 0));
+    EXPECT_EQ(SavedCars().list().back(), (car::SavedCarEntry{"mine", true}));
 }
 
 TEST_F(CarTransfer, AFullCacheFailsTheDownload) {

@@ -29,4 +29,13 @@ bool isPlainPath(std::string_view path) {
     return isPlainName(path);
 }
 
+bool isStorablePath(std::string_view path) {
+    if (!isPlainPath(path)) return false;
+    for (std::size_t slash = path.find('/'); slash != std::string_view::npos; slash = path.find('/')) {
+        if (slash > kMaxFileNameBytes) return false;
+        path.remove_prefix(slash + 1);
+    }
+    return path.size() <= kMaxFileNameBytes;
+}
+
 }  // namespace tolvo

@@ -31,4 +31,10 @@ bool isPlainName(std::string_view name);
 /// Whether `path` is one or more plain names joined by "/".
 bool isPlainPath(std::string_view path);
 
+/// The longest name, in bytes, that a file written here may have: the file system's limit less what a write adds to
+/// the name of the copy that it fills first.
+inline constexpr std::size_t kMaxFileNameBytes = 251;
+/// Whether `path` is plain and each of its names is short enough for every file operation.
+bool isStorablePath(std::string_view path);
+
 }  // namespace tolvo

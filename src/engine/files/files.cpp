@@ -14,7 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kAsideSuffix = "@tmp";
+constexpr std::string_view kAsideSuffix = "@tmp";
+/// What the file systems that the game runs on allow.
+constexpr std::size_t kFileSystemNameBytes = 255;
+static_assert(kMaxFileNameBytes + kAsideSuffix.size() <= kFileSystemNameBytes);
 constexpr mode_t kFileMode = 0666;
 constexpr mode_t kFolderMode = 0777;
 
@@ -164,7 +167,7 @@ Status Files::write(const FilePath& path, std::string_view bytes) {
     if (!target) return failure("write", path, EACCES);
     makeRoot(folders_.root(path.base));
 
-    const std::string aside = *target + kAsideSuffix;
+    const std::string aside = *target + std::string(kAsideSuffix);
     Status status = writeAside(path, aside, bytes);
     if (status && (!allows(DiskStep::Rename, path) || std::rename(aside.c_str(), target->c_str()) != 0)) {
         status = failure("write", path);
