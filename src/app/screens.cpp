@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "course_game/scene_game.h"
+#include "craft/cut/scene_cut.h"
 #include "devtools/demos/scene_dragable_scroll_view.h"
 #include "devtools/demos/scene_removeable_pager_slider.h"
 #include "devtools/demos/scene_spine.h"
@@ -29,6 +30,7 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<course_game::SceneGame>(ui::scene_info::kGame);
     registry.add<workshop::SceneDraw>(ui::scene_info::kDraw);
     registry.add<menus::SceneWebview>(ui::scene_info::kWebview);
+    registry.add<craft::SceneCut>(craft::SceneCut::kName);
 
     registry.add<devtools::SceneTestHome>(devtools::test_scene_info::kHome);
     registry.add<devtools::RecordHome>(devtools::kRecordHome);

@@ -25,7 +25,7 @@ public:
     template <std::derived_from<CutManager> T = CutManager>
     static T& create(Group& parent, CraftHost& host, CutInfo info) {
         T& manager = parent.add<T>(host, std::move(info));
-        manager.build();
+        static_cast<CutManager&>(manager).build();
         return manager;
     }
 

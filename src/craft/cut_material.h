@@ -22,7 +22,7 @@ public:
     static MaterialClass classOf() {
         return [](Group& parent, CraftHost& host, CutMaterialInfo info) -> CutMaterial& {
             T& sheet = parent.add<T>(host, std::move(info));
-            sheet.build();
+            static_cast<CutMaterial&>(sheet).build();
             return sheet;
         };
     }

@@ -64,7 +64,7 @@ public:
     static CutObjectClass classOf() {
         return [](Group& parent, CraftHost& host, CutObjectInfo info) -> CutObject& {
             T& piece = parent.add<T>(host, std::move(info));
-            piece.build();
+            static_cast<CutObject&>(piece).build();
             return piece;
         };
     }
@@ -114,6 +114,8 @@ protected:
     void complete();
     /// Stops the dot's touches.
     void stopTouches();
+    /// Counts an image made by a subclass among the piece's cut images, which go with the piece.
+    void keepCutImage(CutImage& image) { allCutImages_.emplace_back(image); }
 
     CraftHost& host_;
     CutObjectInfo info_;

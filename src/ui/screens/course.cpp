@@ -52,6 +52,12 @@ std::optional<std::string> getGameName(std::string_view key) {
     return std::nullopt;
 }
 
+std::vector<std::string> gameNamesOf(std::string_view key) {
+    std::vector<std::string> games{"coolrun", "maze", "rescue"};
+    if (auto own = getGameName(key)) games.insert(games.begin(), *own);
+    return games;
+}
+
 }  // namespace course
 
 CourseRoles::CourseRoles(int roleLimit, std::vector<double> scales, bool cutOnStart)

@@ -41,6 +41,9 @@ const CourseEntry* find(std::string_view key);
 std::string folderOf(std::string_view key);
 /// The hosted game that belongs to a course. No template has one.
 std::optional<std::string> getGameName(std::string_view key);
+/// The games offered once a figure of the course is made, in the order of their buttons; always two or more. A game
+/// is played only where it is the course's own (`getGameName`).
+std::vector<std::string> gameNamesOf(std::string_view key);
 
 }  // namespace course
 
