@@ -20,8 +20,11 @@ constexpr auto kCourses = std::to_array<CourseEntry>({
 });
 
 constexpr auto kPenguins = std::to_array<std::string_view>({"course_penguin"});
+constexpr auto kPenguinGames = std::to_array<std::string_view>({"coolrun", "maze", "rescue"});
+/// What a course without games of its own offers.
+constexpr auto kAnyGames = std::to_array<std::string_view>({"coolrun", "maze", "rescue"});
 constexpr auto kDeveloperCourses = std::to_array<CourseEntry>({
-    {.key = "penguins", .id = 100, .hint = false, .name = "penguins", .members = kPenguins},
+    {.key = "penguins", .id = 100, .hint = false, .name = "penguins", .members = kPenguins, .games = kPenguinGames},
 });
 
 }  // namespace
@@ -53,8 +56,13 @@ std::optional<std::string> getGameName(std::string_view key) {
 }
 
 std::vector<std::string> gameNamesOf(std::string_view key) {
-    std::vector<std::string> games{"coolrun", "maze", "rescue"};
-    if (auto own = getGameName(key)) games.insert(games.begin(), *own);
+    const auto* course = std::ranges::find(kDeveloperCourses, key, &CourseEntry::key);
+    const std::span<const std::string_view> listed =
+        course != kDeveloperCourses.end() && course->games.size() >= 2 ? course->games : kAnyGames;
+    std::vector<std::string> games(listed.begin(), listed.end());
+    if (auto own = getGameName(key); own && std::ranges::find(games, *own) == games.end()) {
+        games.insert(games.begin(), *own);
+    }
     return games;
 }
 

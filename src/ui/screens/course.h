@@ -20,6 +20,8 @@ struct CourseEntry {
     std::string_view name;
     /// The figures of a craft course, by their names within it. A car template has none.
     std::span<const std::string_view> members;
+    /// The games offered once a figure of a craft course is made, in the order of their buttons.
+    std::span<const std::string_view> games;
 };
 
 namespace course {
