@@ -1,10 +1,14 @@
+#include "craft/cut/scene_cut.h"
+
 #include <gmock/gmock.h>
 
 #include "craft/cut/cut_material_with_outline.h"
 #include "craft/cut/cut_object_special.h"
 #include "craft/cut/fit_letter.h"
-#include "craft/cut/scene_cut.h"
 #include "craft/scissor.h"
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
 #include "foundation/helpers/display_tree.h"
 #include "tests/ui/support/ui_test.h"
 
@@ -24,10 +28,10 @@ std::vector<T*> allOf(DisplayObject& root) {
 class SceneCutTest : public ui::UiTest {
 protected:
     SceneCut& open() {
-        sceneRegistry().add<ui::MyScene>("menu");
+        ui::sceneRegistry().add<ui::MyScene>("menu");
         enter({"menu"});
         before = engine().counts();
-        sceneRegistry().add<SceneCut>(SceneCut::kName);
+        ui::sceneRegistry().add<SceneCut>(SceneCut::kName);
         ui::gotoScene({std::string(SceneCut::kName), {.courseName = "penguins", .roleName = "course_penguin"}});
         sim::waitMs(100);
         return dynamic_cast<SceneCut&>(*scenes().current());
@@ -37,25 +41,29 @@ protected:
 
     static CutObjectSpecial* activePiece() {
         for (CutObjectSpecial* piece : allOf<CutObjectSpecial>(stage())) {
-            if (piece->tiedTouchDot() && piece->tiedTouchDot()->isVisible && !piece->tiedTouchDot()->stopReceiveTouchEvent) {
+            if (piece->tiedTouchDot() && piece->tiedTouchDot()->isVisible &&
+                !piece->tiedTouchDot()->stopReceiveTouchEvent) {
                 return piece;
             }
         }
         return nullptr;
     }
 
-    /// Leads the handle of the piece under way along its whole path, forward, in small moves.
+    /// Leads the handle of the piece under way round its whole path, the way the dot walks, in small moves.
     static void tracePiece(CutObjectSpecial& piece) {
-        Scissor& handle = *piece.tiedTouchDot();
-        Vec2 at = handle.localToContent();
+        Vec2 at = piece.tiedTouchDot()->localToContent();
         sim::down(at);
-        const CutPath& path = piece.walk().outlinePoints;
-        // Some still moves first: the first moves of a piece are ignored.
-        for (int i = 0; i < 6; ++i) sim::moveTo(at += Vec2{0.01, 0});
-        for (int i = 1; i < path.size() && !piece.isFinished() && piece.tiedTouchDot(); ++i) {
-            const Vec2 next = piece.localToContent(path.at(i));
-            for (int step = 1; step <= 3; ++step) sim::moveTo(at + (next - at) * (step / 3.0));
-            at = next;
+        // The first moves of a piece are ignored.
+        for (int i = 0; i < 5; ++i) sim::moveTo(at += Vec2{0.01, 0});
+        for (int moves = 0; moves < 3000 && piece.tiedTouchDot() && !piece.tiedTouchDot()->stopReceiveTouchEvent;
+             ++moves) {
+            const DotWalk& walk = piece.walk();
+            const Vec2 target = piece.localToContent(walk.outlinePoints.at(walk.idx));
+            const Vec2 towards = target - at;
+            const double length = towards.length();
+            // Steps of 12 units, and a little past each point, as a finger goes on.
+            at += length > 12 ? towards * (12 / length) : towards * ((length + 3) / std::max(length, 1e-9));
+            sim::moveTo(at);
         }
         sim::up(at);
     }
@@ -78,6 +86,118 @@ TEST_F(SceneCutTest, ATapStartsASheetWhereItLiesAndTracingPaintsTheTrackInItsFru
     tracePiece(*piece);
     EXPECT_TRUE(sheet.canvasManager().recordPos.has_value());
     saveScreenshot("scene_cut_traced");
+}
+
+TEST_F(SceneCutTest, EveryPieceCutPutsTheFigureTogetherAndTheLettersFallOnIt) {
+    open();
+    int cut = 0;
+    for (CutMaterialWithOutline* sheet : sheets()) {
+        sim::tap(sheet->localToContent());
+        sim::runFrames(2);
+        while (CutObjectSpecial* piece = activePiece()) {
+            tracePiece(*piece);
+            sim::waitMs(150);
+            ASSERT_NE(activePiece(), piece) << piece->name << " is not cut";
+            ++cut;
+            ASSERT_LT(cut, 20);
+        }
+        EXPECT_FALSE(sheet->isActive);
+    }
+    EXPECT_EQ(cut, 7);
+    // The host hears a second after the last piece, as the sheets begin to fade.
+    sim::waitMs(900);
+    EXPECT_TRUE(allOf<FitLetter>(stage()).empty());
+    sim::waitMs(200);
+    ASSERT_EQ(allOf<FitLetter>(stage()).size(), 1u);
+    saveScreenshot("scene_cut_together");
+    sim::waitMs(900);
+    for (CutMaterialWithOutline* sheet : sheets()) EXPECT_EQ(sheet->parent()->alpha(), 0);
+    FitLetter& letters = *allOf<FitLetter>(stage()).front();
+    EXPECT_EQ(letters.letters().size(), std::string("penguins").size());
+    sim::waitMs(3000 + 2500);
+    saveScreenshot("scene_cut_letters");
+    // The letters lie on the floor or on the figure, none below the screen.
+    for (const auto& letter : letters.letters()) EXPECT_LT(letter->contentBounds().yMax, screen().B + 20);
+}
+
+TEST_F(SceneCutTest, AStrayingHandleStopsTheDotAndComesBackBesideTheTrack) {
+    open();
+    CutMaterialWithOutline& sheet = *sheets()[1];
+    sim::tap(sheet.localToContent());
+    sim::runFrames(2);
+    CutObjectSpecial& piece = *activePiece();
+    Scissor& handle = *piece.tiedTouchDot();
+    Vec2 at = handle.localToContent();
+    sim::down(at);
+    for (int i = 0; i < 5; ++i) sim::moveTo(at += Vec2{0.01, 0});
+    // Along the path for a while, so that some track is painted.
+    for (int moves = 0; moves < 20; ++moves) {
+        const Vec2 target = piece.localToContent(piece.walk().outlinePoints.at(piece.walk().idx));
+        at += (target - at) * (std::min(12.0, distance(target, at) + 3) / std::max(distance(target, at), 1e-9));
+        sim::moveTo(at);
+    }
+    EXPECT_GT(piece.walk().count, 3);
+    ASSERT_TRUE(sheet.canvasManager().recordPos.has_value());
+    // A long jump away: at the next move the dot finds the handle too far, lets go, and nothing more is walked or
+    // painted.
+    const Vec2 ahead = piece.localToContent(piece.walk().outlinePoints.at(piece.walk().idx)) - at;
+    const Vec2 across = Vec2{-ahead.y, ahead.x} * (200 / ahead.length());
+    sim::moveTo(at + across);
+    sim::moveTo(at + across * 1.01);
+    EXPECT_FALSE(piece.dotHasFocus());
+    const int walked = piece.walk().count;
+    const Vec2 stamp = *sheet.canvasManager().recordPos;
+    sim::moveTo(at + across * 1.3);
+    EXPECT_EQ(piece.walk().count, walked);
+    EXPECT_EQ(*sheet.canvasManager().recordPos, stamp);
+    sim::up(at + across * 1.3);
+    // The handle comes back 46 units from the dot, towards the last stamp.
+    const Vec2 dot = piece.tiedDragDot()->localToContent();
+    const Vec2 back = handle.localToContent();
+    EXPECT_NEAR(distance(back, dot), 46, 0.5);
+    EXPECT_LT(distance(back, stamp), distance(dot, stamp) + 0.5);
+}
+
+TEST_F(SceneCutTest, AFingerAfterThePieceIsDoneTakesNothing) {
+    open();
+    CutMaterialWithOutline& sheet = *sheets()[3];
+    sim::tap(sheet.localToContent());
+    sim::runFrames(2);
+    CutObjectSpecial& piece = *activePiece();
+    Scissor& handle = *piece.tiedTouchDot();
+    tracePiece(piece);
+    // Within the 100 ms before the piece is handed on, the handle takes no finger.
+    const Vec2 at = handle.localToContent();
+    const CutPath path = piece.walk().outlinePoints;
+    const int idx = piece.walk().idx;
+    sim::down(at);
+    EXPECT_EQ(TouchManager().getActiveTouchesCount(handle), 0);
+    sim::moveTo(at + Vec2{20, 0});
+    EXPECT_FALSE(piece.dotHasFocus());
+    EXPECT_EQ(piece.walk().idx, idx) << "no walk past the end of the path";
+    EXPECT_EQ(handle.localToContent(), at);
+    sim::up(at + Vec2{20, 0});
+    sim::waitMs(150);
+}
+
+TEST_F(SceneCutTest, LeavingInMidCutLeavesNothingBehind) {
+    open();
+    CutMaterialWithOutline& sheet = *sheets()[0];
+    sim::tap(sheet.localToContent());
+    sim::runFrames(2);
+    CutObjectSpecial* piece = activePiece();
+    ASSERT_NE(piece, nullptr);
+    const Vec2 at = piece->tiedTouchDot()->localToContent();
+    sim::down(at);
+    for (int i = 1; i <= 12; ++i) sim::moveTo(at + Vec2{i * 3.0, i * 2.0});
+    EXPECT_FALSE(audio().playingFiles().empty()) << "the scissors snip while the handle moves";
+    ui::gotoScene({"menu"});
+    sim::waitMs(1000);
+    sim::up(at);
+    sim::runFrames(2);
+    EXPECT_EQ(Engine::get().counts(), before);
+    EXPECT_TRUE(audio().playingFiles().empty());
+    EXPECT_FALSE(physics().isStarted());
 }
 
 }  // namespace

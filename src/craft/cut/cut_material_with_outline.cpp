@@ -58,10 +58,17 @@ MaterialClass CutMaterialWithOutline::classWith(PieceCut onPieceCut) {
 
 void CutMaterialWithOutline::build() {
     CutMaterial::build();
+    // The base sheet draws nothing: the paper, on its shadow, lies beneath the pieces' outlines.
     Group& decorations = add<Group>();
     decorations.name = "piece outlines";
     insert(0, decorations);
-    canvasManager_ = makeOwned<MyCanvasManager>();
+    Group& paper = add<Group>();
+    paper.name = "paper";
+    insert(0, paper);
+    if (Image().getImageInfo(info_.shadowPath)) Image().newImageRect(paper, info_.shadowPath);
+    ListedImage& sheet = Image().newImageRect(paper, info_.imagePath);
+    sheet.setScale(Vec2{info_.objInfo.xScale, info_.objInfo.yScale});
+    canvasManager_ = makeOwned<MyCanvasManager>(crayonCue());
     for (CutObject* piece : allCutObjects()) {
         if (auto* special = dynamic_cast<CutObjectSpecial*>(piece)) decorate(decorations, *special);
     }

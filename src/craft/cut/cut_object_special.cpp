@@ -61,6 +61,7 @@ bool CutObjectSpecial::onHandleTouch(const FocusedTouch& event) {
             if (isFocus_) {
                 const Vec2 step = event.position - lastTouch_.value_or(event.position);
                 handle->setPosition(contentToLocal(handle->localToContent() + step));
+                handle->cut();
             } else {
                 handle->pauseCut();
             }

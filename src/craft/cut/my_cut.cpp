@@ -21,12 +21,11 @@ void MyCut::build() {
 }
 
 bool MyCut::touch(CutMaterial& sheet, const TouchEvent& event) {
-    if (sheet.stopReceiveTouchEvent || started_.contains(&sheet)) return false;
-    if (event.phase == TouchPhase::Began) {
-        started_.insert(&sheet);
-        ui::soundLoader().play("touch");
-        if (CutObject* first = sheet.firstCutObject()) first->startToCut();
-    }
+    // Only a finger that comes down on a sheet starts it; the moves of a finger that holds a scissor pass over.
+    if (sheet.stopReceiveTouchEvent || started_.contains(&sheet) || event.phase != TouchPhase::Began) return false;
+    started_.insert(&sheet);
+    ui::soundLoader().play("touch");
+    if (CutObject* first = sheet.firstCutObject()) first->startToCut();
     return true;
 }
 

@@ -34,6 +34,7 @@ std::string SceneCut::figureKey() const {
 
 void SceneCut::onCreate() {
     require(info.courseName && info.roleName, "the craft needs a course and a role");
+    cues_.init();
     display::addFullScreenColorBackground(view(), kBackdrop);
     host_.ox = -screen().CX;
     host_.oy = -screen().CY;
@@ -49,6 +50,10 @@ void SceneCut::onHide(ScenePhase phase) {
     // The next screen may start the physics world before this one is destroyed.
     if (letters_) letters_->removeSelf();
     if (cut_) cut_->clear();
+}
+
+void SceneCut::onDestroy() {
+    cues_.destroy();
 }
 
 void SceneCut::startCutting() {

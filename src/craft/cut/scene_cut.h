@@ -23,6 +23,7 @@ public:
 protected:
     void onCreate() override;
     void onHide(ScenePhase phase) override;
+    void onDestroy() override;
 
 private:
     void startCutting();
