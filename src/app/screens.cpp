@@ -5,10 +5,13 @@
 #include "devtools/demos/scene_dragable_scroll_view.h"
 #include "devtools/demos/scene_removeable_pager_slider.h"
 #include "devtools/demos/scene_spine.h"
+#include "devtools/demos/scene_test_camera.h"
 #include "devtools/menus/developer_menus.h"
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/scene_select.h"
 #include "devtools/selection/scene_select_new.h"
+#include "devtools/test1/scene_test1.h"
+#include "devtools/test2/scene_test2.h"
 #include "devtools/test5/scene_test5.h"
 #include "menus/gallery/scene_gallery.h"
 #include "menus/home/scene_home.h"
@@ -40,6 +43,9 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<devtools::SceneRemoveablePagerSlider>(devtools::test_scene_info::kRemoveablePagerSlider);
     registry.add<devtools::SceneSpine>(devtools::test_scene_info::kSpine);
     registry.add<devtools::SceneTest5>(devtools::test_scene_info::kTest5);
+    registry.add<devtools::SceneTest1>(devtools::test_scene_info::kTest1);
+    registry.add<devtools::SceneTest2>(devtools::test_scene_info::kTest2);
+    registry.add<devtools::SceneTestCamera>(devtools::test_scene_info::kTestCamera);
 }
 
 }  // namespace tolvo::app

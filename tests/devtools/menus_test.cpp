@@ -15,25 +15,25 @@ void tapDeveloperCorner() {
     sim::tap({screen().L + 20, screen().B - 20});
 }
 
-TEST_F(MenuTest, EveryTestMenuEntryIsShownAndOneWithoutAScreenLogsAndStays) {
+TEST_F(MenuTest, EveryTestMenuEntryIsShownAndOneOpensItsScreenFromTheMenusPage) {
     open(test_scene_info::home());
     for (const char* label :
          {"状态机", "test2", "形状", "spine", "画廊", "record_outline", "cut_draw", "test_camera", "test_spine_home"}) {
         EXPECT_TRUE(sim::findLeaf(label)) << label;
     }
-    ConsoleLines console;
-    sim::tapOn("test_camera");
-    EXPECT_TRUE(staysOnScreen());
-    EXPECT_EQ(scenes().currentName(), test_scene_info::kHome);
-    EXPECT_THAT(console.text(), HasSubstr("there is no screen \"app.ui.test.scene_test_camera\""));
+    sim::tapOn("spine");
+    EXPECT_EQ(arriveAt(test_scene_info::kSpine).pageNo, 1);
 }
 
 TEST_F(MenuTest, TheRecorderMenuLeadsThroughTheMemberListToTheRecorderAndTheCuttingHost) {
     for (const auto& [entry, screen] : {std::pair{"record_outline", test_scene_info::kTest5}, {"cut_draw", kCutHost}}) {
         open({std::string(kRecordHome)});
         for (const char* missing : {"test3", "test4"}) {
+            ConsoleLines console;
             sim::tapOn(missing);
             EXPECT_TRUE(staysOnScreen()) << missing;
+            EXPECT_EQ(scenes().currentName(), kRecordHome);
+            EXPECT_THAT(console.text(), HasSubstr(fmt::format("there is no screen \"app.ui.test.scene_{}\"", missing)));
         }
         sim::tapOn(entry);
         EXPECT_EQ(arriveAt(ui::scene_info::kSelectNew).pageNo, 1);

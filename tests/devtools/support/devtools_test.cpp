@@ -5,11 +5,14 @@
 #include "devtools/demos/scene_dragable_scroll_view.h"
 #include "devtools/demos/scene_removeable_pager_slider.h"
 #include "devtools/demos/scene_spine.h"
+#include "devtools/demos/scene_test_camera.h"
 #include "devtools/menus/developer_menus.h"
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/developer_courses.h"
 #include "devtools/selection/scene_select.h"
 #include "devtools/selection/scene_select_new.h"
+#include "devtools/test1/scene_test1.h"
+#include "devtools/test2/scene_test2.h"
 #include "engine/engine.h"
 
 namespace tolvo::devtools {
@@ -30,6 +33,9 @@ DevtoolsTest::DevtoolsTest() {
     registry.add<SceneDragableScrollView>(test_scene_info::kDragableScrollView);
     registry.add<SceneRemoveablePagerSlider>(test_scene_info::kRemoveablePagerSlider);
     registry.add<SceneSpine>(test_scene_info::kSpine);
+    registry.add<SceneTest1>(test_scene_info::kTest1);
+    registry.add<SceneTest2>(test_scene_info::kTest2);
+    registry.add<SceneTestCamera>(test_scene_info::kTestCamera);
     registry.add<KeepsItsInfo>(test_scene_info::kTest5);
     registry.add<KeepsItsInfo>(kCutHost);
 }
