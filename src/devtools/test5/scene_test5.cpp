@@ -64,11 +64,15 @@ void SceneTest5::onCreate() {
     addButtons();
 }
 
+void SceneTest5::onHide(ScenePhase phase) {
+    // Before the next screen is made, which may load the same sounds.
+    if (phase == ScenePhase::Will) cues_.destroy();
+}
+
 void SceneTest5::onDestroy() {
     timerMgr.cancelAll();
     if (cutScene_) cutScene_->clear();
     recording_.clearPiece();
-    cues_.destroy();
 }
 
 void SceneTest5::addBackground() {

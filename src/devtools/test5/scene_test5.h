@@ -27,6 +27,7 @@ public:
 
 private:
     void onCreate() override;
+    void onHide(ScenePhase phase) override;
     void onDestroy() override;
 
     void addBackground();
