@@ -6,12 +6,16 @@
 
 #include "engine/core/profile.h"
 #include "engine/display/group.h"
+#include "engine/render/changes.h"
 #include "engine/render/painter.h"
 #include "engine/time/clock.h"
 
 namespace tolvo {
 
 namespace {
+
+/// The share of the window beyond which a change is drawn whole, straight into the window.
+constexpr double kLargestChange = 0.35;
 
 GLenum toGl(BlendFactor factor) {
     switch (factor) {
@@ -95,20 +99,26 @@ Renderer::Renderer() {
 bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pass, bool always) {
     record(pass, viewport);
     const Color background = pass.background.value_or(kBlack).withAlpha(1);
-    const bool isNew = !isShown(window, background);
+    const std::vector<Bounds> parts = changedParts(window, background, viewport);
     textures_.forgetWritten();
+    const bool isNew = !parts.empty();
     if (!isNew && !always) return false;
 
-    const Surface surface{window, true};
-    const bool hasBars = viewport.size() != window;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    clearTo(hasBars ? kBlack : background);
-    if (hasBars && background != kBlack) {
-        surface.scissor(viewport);
-        clearTo(background);
+    double changed = 0;
+    for (const Bounds& part : parts) changed += part.width() * part.height();
+    // A small change is drawn where it is, in the copy, which then costs about an opaque picture over the whole window
+    // to show. The window's own pixels may round an edge otherwise than the copy's, so a picture drawn again as it
+    // was is drawn where it was drawn before.
+    const bool isSmall = isNew && changed < kLargestChange * viewport.width() * viewport.height();
+    if (isSmall || (!isNew && window_.isCopied)) {
+        drawIntoCopy(window, viewport, background, isSmall && window_.isCopied ? parts : std::vector<Bounds>{});
+    } else {
+        const Surface surface{window, true};
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        clearWindow(surface, viewport, background);
+        submit(surface);
+        window_.isCopied = false;
     }
-    submit(surface);
     // The list just drawn is kept, and the one before it is cleared and filled anew.
     std::swap(list_, window_.list);
     window_.size = window;
@@ -117,22 +127,81 @@ bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pas
     return isNew;
 }
 
-bool Renderer::isShown(Size window, Color background) {
-    if (!window_.isKept || window != window_.size || background != window_.background || list_ != window_.list) {
-        return false;
+std::vector<Bounds> Renderer::changedParts(Size window, Color background, const Bounds& viewport) {
+    const Bounds whole{0, 0, window.width, window.height};
+    if (!window_.isKept || window != window_.size || background != window_.background) return {whole};
+    if (list_ == window_.list &&
+        std::ranges::none_of(list_.calls, [this](const DrawCall& call) { return isRedrawn(call); })) {
+        return {};
     }
+    return tolvo::changedParts(
+        window_.list, list_, [this](const DrawCall& call) { return isRedrawn(call); }, viewport);
+}
+
+bool Renderer::isRedrawn(const DrawCall& call) {
+    const Material& material = call.material;
+    if (programs_.programFor(material).time >= 0) return true;
+    if (!textures_.wasAnyWritten()) return false;
     const auto isWritten = [this](unsigned texture) { return texture != 0 && textures_.wasWritten(texture); };
-    for (const DrawCall& call : list_.calls) {
-        const Material& material = call.material;
-        // The same list was drawn before, so its programs are made.
-        if (programs_.programFor(material).time >= 0) return false;
-        if (!textures_.wasAnyWritten()) continue;
-        if (isWritten(material.texture) || isWritten(material.secondTexture)) return false;
-        for (int i = 0; i < material.maskCount; ++i) {
-            if (isWritten(list_.masks[material.firstMask + i].texture)) return false;
+    if (isWritten(material.texture) || isWritten(material.secondTexture)) return true;
+    for (int i = 0; i < material.maskCount; ++i) {
+        if (isWritten(list_.masks[material.firstMask + i].texture)) return true;
+    }
+    return false;
+}
+
+void Renderer::drawIntoCopy(Size window, const Bounds& viewport, Color background, const std::vector<Bounds>& parts) {
+    const auto width = static_cast<GLsizei>(window.width);
+    const auto height = static_cast<GLsizei>(window.height);
+    if (window_.copySize != window) {
+        // Of the window's own kind, so that what blends with the alpha beneath it blends alike.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint alphaBits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &alphaBits);
+        if (window_.copy == 0) {
+            glGenFramebuffers(1, &window_.copyFramebuffer);
+        } else {
+            glDeleteTextures(1, &window_.copy);
+        }
+        glGenTextures(1, &window_.copy);
+        glBindTexture(GL_TEXTURE_2D, window_.copy);
+        glTexStorage2D(GL_TEXTURE_2D, 1, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, window_.copyFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, window_.copy, 0);
+        window_.copySize = window;
+        window_.isCopied = false;
+    }
+
+    // The copy's rows count from the bottom, as the window's do.
+    const Surface surface{window, true};
+    glBindFramebuffer(GL_FRAMEBUFFER, window_.copyFramebuffer);
+    if (parts.empty()) {
+        clearWindow(surface, viewport, background);
+    } else {
+        for (const Bounds& part : parts) {
+            surface.scissor(part);
+            clearTo(background);
         }
     }
-    return true;
+    submit(surface, parts);
+    window_.isCopied = true;
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window_.copyFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::clearWindow(const Surface& surface, const Bounds& viewport, Color background) const {
+    const bool hasBars = viewport.size() != surface.size;
+    glDisable(GL_SCISSOR_TEST);
+    clearTo(hasBars ? kBlack : background);
+    if (hasBars && background != kBlack) {
+        surface.scissor(viewport);
+        clearTo(background);
+    }
 }
 
 void Renderer::drawInto(const TextureView& target, const Pass& pass) {
@@ -205,7 +274,7 @@ void Renderer::bind(const TextureView& target) const {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.id, 0);
 }
 
-void Renderer::submit(const Surface& surface) {
+void Renderer::submit(const Surface& surface, const std::vector<Bounds>& parts) {
     glViewport(0, 0, static_cast<GLsizei>(surface.size.width), static_cast<GLsizei>(surface.size.height));
     fillBuffer(GL_ARRAY_BUFFER, plain_.buffer, list_.vertices);
     fillBuffer(GL_ARRAY_BUFFER, withEffect_.buffer, list_.effectVertices);
@@ -214,9 +283,19 @@ void Renderer::submit(const Surface& surface) {
     const auto seconds = static_cast<float>(gameClock().now() / 1000);
     for (std::size_t i = 0; i < list_.calls.size(); ++i) {
         const DrawCall& call = list_.calls[i];
+        std::vector<Bounds> scissors;
+        if (parts.empty()) {
+            scissors.push_back(call.scissor);
+        } else {
+            const Bounds reach = boundsOfCall(list_, i, call.scissor).within(call.scissor);
+            for (const Bounds& part : parts) {
+                const Bounds cut = reach.within(part);
+                if (!cut.isNone() && cut.width() > 0 && cut.height() > 0) scissors.push_back(call.scissor.within(part));
+            }
+        }
         const Material& material = call.material;
         const Program& program = programs_.programFor(material);
-        if (program.id == 0) continue;
+        if (program.id == 0 || scissors.empty()) continue;
 
         glUseProgram(program.id);
         glUniform4fv(program.projection, 1, surface.projection().data());
@@ -225,12 +304,13 @@ void Renderer::submit(const Surface& surface) {
         if (material.effect) bindTexture(1, material.secondTexture);
         bindTexture(0, material.texture);
         setBlend(material.blend);
-        surface.scissor(call.scissor);
-
         const std::size_t end = i + 1 < list_.calls.size() ? list_.calls[i + 1].firstIndex : list_.indices.size();
         glBindVertexArray(material.effect ? withEffect_.array : plain_.array);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - call.firstIndex), GL_UNSIGNED_INT,
-                       atOffset(call.firstIndex * sizeof(std::uint32_t)));
+        for (const Bounds& scissor : scissors) {
+            surface.scissor(scissor);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - call.firstIndex), GL_UNSIGNED_INT,
+                           atOffset(call.firstIndex * sizeof(std::uint32_t)));
+        }
     }
 }
 

@@ -57,17 +57,27 @@ private:
         Float4 projection() const;
     };
 
-    /// What the window's picture was drawn from.
+    /// What the window's picture was drawn from, and a copy of its pixels, in which a picture that changes only in
+    /// places is drawn only there.
     struct WindowPicture {
         DrawList list;
         Size size;
         Color background;
         bool isKept = false;
+        unsigned copy = 0;
+        unsigned copyFramebuffer = 0;
+        Size copySize;
+        /// The copy holds the picture shown.
+        bool isCopied = false;
     };
 
-    /// Whether the list would draw just what the window shows: the same triangles, with textures that have not been
-    /// drawn into since, and no effect that follows the clock.
-    bool isShown(Size window, Color background);
+    /// Where the list draws other than the window's picture: none where it draws just that.
+    std::vector<Bounds> changedParts(Size window, Color background, const Bounds& viewport);
+    /// Whether a call of the list may give other pixels than the same one did in the window's picture.
+    bool isRedrawn(const DrawCall& call);
+    /// Draws the list in the copy, whole or only within `parts`, and shows the copy in the window.
+    void drawIntoCopy(Size window, const Bounds& viewport, Color background, const std::vector<Bounds>& parts);
+    void clearWindow(const Surface& surface, const Bounds& viewport, Color background) const;
 
     /// A vertex array and its buffer.
     struct Layout {
@@ -77,7 +87,8 @@ private:
 
     Layout newLayout(bool hasEffect) const;
     void bind(const TextureView& target) const;
-    void submit(const Surface& surface);
+    /// Draws the list, cut down to `parts` if there are any.
+    void submit(const Surface& surface, const std::vector<Bounds>& parts = {});
     void setMasks(const Program& program, const Material& material) const;
 
     TextureStore textures_;

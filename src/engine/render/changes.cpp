@@ -1,0 +1,191 @@
+#include "engine/render/changes.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace tolvo {
+
+namespace {
+
+/// Each part costs a pass over the draw calls that reach it, so parts nearer than this are drawn as one.
+constexpr double kNear = 32;
+constexpr std::size_t kMostParts = 12;
+/// Smooth edges fade out over a pixel beyond a triangle, and filtering may reach another.
+constexpr double kFringe = 2;
+
+std::size_t endOf(const DrawList& list, std::size_t call) {
+    return call + 1 < list.calls.size() ? list.calls[call + 1].firstIndex : list.indices.size();
+}
+
+bool movesVertices(const DrawCall& call) {
+    return call.material.effect && !call.material.effect->vertexKernel.empty();
+}
+
+/// A list's triangles, one after the other, whatever call they belong to.
+class Triangles {
+public:
+    explicit Triangles(const DrawList& list) : list_(list) {
+        callOf_.reserve(list.indices.size() / 3);
+        for (std::size_t call = 0; call < list.calls.size(); ++call) {
+            const std::size_t count = (endOf(list, call) - list.calls[call].firstIndex) / 3;
+            callOf_.insert(callOf_.end(), count, static_cast<std::uint32_t>(call));
+        }
+    }
+
+    std::size_t count() const { return callOf_.size(); }
+    const DrawList& list() const { return list_; }
+    const DrawCall& call(std::size_t triangle) const { return list_.calls[callOf_[triangle]]; }
+
+    /// Where its vertex `corner` lies, and its bytes.
+    const Vertex& vertex(std::size_t triangle, int corner) const {
+        const std::uint32_t index = list_.indices[3 * triangle + corner];
+        return call(triangle).material.effect ? list_.effectVertices[index].vertex : list_.vertices[index];
+    }
+
+    bool hasSameVertex(std::size_t triangle, int corner, const Triangles& other, std::size_t theirs) const {
+        const std::uint32_t mine = list_.indices[3 * triangle + corner];
+        const std::uint32_t their = other.list_.indices[3 * theirs + corner];
+        if (call(triangle).material.effect) {
+            return std::memcmp(&list_.effectVertices[mine], &other.list_.effectVertices[their], sizeof(EffectVertex)) ==
+                   0;
+        }
+        return std::memcmp(&list_.vertices[mine], &other.list_.vertices[their], sizeof(Vertex)) == 0;
+    }
+
+    Bounds bounds(std::size_t triangle, const Bounds& viewport) const {
+        const DrawCall& drawn = call(triangle);
+        if (movesVertices(drawn)) return viewport;
+        Bounds box = Bounds::none();
+        for (int corner = 0; corner < 3; ++corner)
+            box.include(Vec2{vertex(triangle, corner).x, vertex(triangle, corner).y});
+        return box.grown(kFringe).within(drawn.scissor);
+    }
+
+private:
+    const DrawList& list_;
+    std::vector<std::uint32_t> callOf_;
+};
+
+bool hasSameMasks(const DrawList& a, const Material& mine, const DrawList& b, const Material& theirs) {
+    for (int i = 0; i < mine.maskCount; ++i) {
+        if (!(a.masks[mine.firstMask + i] == b.masks[theirs.firstMask + i])) return false;
+    }
+    return true;
+}
+
+bool isSame(const Triangles& a, std::size_t i, const Triangles& b, std::size_t j) {
+    const DrawCall& mine = a.call(i);
+    const DrawCall& theirs = b.call(j);
+    // The masks are compared by what they are, not by where they lie in their lists.
+    Material comparable = theirs.material;
+    comparable.firstMask = mine.material.firstMask;
+    if (!(mine.material == comparable) || mine.scissor != theirs.scissor) return false;
+    if (!hasSameMasks(a.list(), mine.material, b.list(), theirs.material)) return false;
+    for (int corner = 0; corner < 3; ++corner) {
+        if (!a.hasSameVertex(i, corner, b, j)) return false;
+    }
+    return true;
+}
+
+/// Boxes of whole pixels, none of them near another.
+class Parts {
+public:
+    explicit Parts(const Bounds& viewport) : viewport_(viewport) {}
+
+    void add(const Bounds& box) {
+        const Bounds visible = box.within(viewport_);
+        if (visible.isNone() || visible.width() <= 0 || visible.height() <= 0) return;
+        Bounds part{std::floor(visible.xMin), std::floor(visible.yMin), std::ceil(visible.xMax),
+                    std::ceil(visible.yMax)};
+        // A part that grows may come near others, which it then takes in too.
+        for (std::size_t i = 0; i < parts_.size();) {
+            if (parts_[i].grown(kNear).intersects(part)) {
+                part.include(parts_[i]);
+                parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        parts_.push_back(part);
+        if (parts_.size() > kMostParts) joinClosest();
+    }
+
+    std::vector<Bounds> take() { return std::move(parts_); }
+
+private:
+    static double areaOf(const Bounds& box) { return box.width() * box.height(); }
+
+    /// Joins the two parts whose box together is least larger than they are, and whatever that box then comes near.
+    void joinClosest() {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        double least = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts_.size(); ++j) {
+                Bounds joined = parts_[i];
+                joined.include(parts_[j]);
+                const double growth = areaOf(joined) - areaOf(parts_[i]) - areaOf(parts_[j]);
+                if (growth < least) {
+                    least = growth;
+                    first = i;
+                    second = j;
+                }
+            }
+        }
+        Bounds joined = parts_[first];
+        joined.include(parts_[second]);
+        parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(second));
+        parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(first));
+        add(joined);
+    }
+
+    Bounds viewport_;
+    std::vector<Bounds> parts_;
+};
+
+}  // namespace
+
+std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const IsRedrawn& isRedrawn,
+                                 const Bounds& viewport) {
+    const Triangles old(before);
+    const Triangles now(after);
+    const std::size_t oldCount = old.count();
+    const std::size_t count = now.count();
+    const auto isAlike = [&](std::size_t i, std::size_t j) {
+        return !isRedrawn(now.call(j)) && isSame(old, i, now, j);
+    };
+
+    std::size_t first = 0;
+    while (first < oldCount && first < count && isAlike(first, first)) ++first;
+    std::size_t last = 0;
+    while (first + last < oldCount && first + last < count && isAlike(oldCount - 1 - last, count - 1 - last)) ++last;
+
+    Parts parts(viewport);
+    if (oldCount == count) {
+        for (std::size_t i = first; i < count - last; ++i) {
+            if (isAlike(i, i)) continue;
+            parts.add(old.bounds(i, viewport));
+            parts.add(now.bounds(i, viewport));
+        }
+    } else {
+        for (std::size_t i = first; i < oldCount - last; ++i) parts.add(old.bounds(i, viewport));
+        for (std::size_t i = first; i < count - last; ++i) parts.add(now.bounds(i, viewport));
+    }
+    return parts.take();
+}
+
+Bounds boundsOfCall(const DrawList& list, std::size_t call, const Bounds& viewport) {
+    const DrawCall& drawn = list.calls[call];
+    if (movesVertices(drawn)) return viewport;
+    Bounds box = Bounds::none();
+    for (std::size_t i = drawn.firstIndex; i < endOf(list, call); ++i) {
+        const Vertex& vertex =
+            drawn.material.effect ? list.effectVertices[list.indices[i]].vertex : list.vertices[list.indices[i]];
+        box.include(Vec2{vertex.x, vertex.y});
+    }
+    return box.grown(kFringe);
+}
+
+}  // namespace tolvo
