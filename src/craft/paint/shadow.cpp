@@ -1,0 +1,162 @@
+#include "craft/paint/shadow.h"
+
+#include "engine/display/display.h"
+#include "engine/display/effect.h"
+#include "engine/files/files.h"
+#include "foundation/config/screen_metrics.h"
+#include "foundation/graphics/image.h"
+
+namespace tolvo::craft::shadow {
+namespace {
+
+constexpr double kMargin = 50;
+constexpr double kStepMs = 200;
+constexpr double kStep2Ms = 150;
+constexpr double kSaveStepMs = 100;
+constexpr double kObjectMargin = 30;
+constexpr double kObjectAlpha = 0.5;
+constexpr double kObjectBlur = 15;
+constexpr double kObjectSigma = 140;
+
+struct Blur {
+    double width, height, sigmaX, sigmaY;
+};
+
+Blur blurOf(const Options& options) {
+    const double factor = imageSetFactor();
+    return {options.shadowWidth * factor, options.shadowHeight * factor, options.sigmax, options.sigmay};
+}
+
+void applyBlur(DisplayObject& object, const Blur& blur) {
+    object.setEffect(kGaussianBlur)
+        .set("horizontalSize", blur.width)
+        .set("horizontalSigma", blur.sigmaX)
+        .set("verticalSize", blur.height)
+        .set("verticalSigma", blur.sigmaY);
+}
+
+std::vector<Group*> visibleParts(const Group& figure, const figures::SlotSettings& settings) {
+    std::vector<Group*> parts;
+    for (DisplayObject* child : figure.children()) {
+        Group* part = child->asGroup();
+        if (part && !settings.equalTo(part->name, "hide", "1")) parts.push_back(part);
+    }
+    return parts;
+}
+
+/// The part's silhouette in a container a margin larger, in `parent` where the part is in the figure.
+Container& silhouette(Group& parent, const Group& figure, const Group& part, const std::string& imageFolder,
+                      double alpha, Size size, double turn = 0) {
+    Container& box = display::newContainer(parent, {size.width + kMargin, size.height + kMargin});
+    Picture& picture = Image().newImageRect(box, imageFolder + part.name + ".png");
+    picture.setSize(size);
+    picture.fillColor = {0, 0, 0, alpha};
+    box.setPosition(part.position() + figure.position());
+    box.setRotation(turn);
+    return box;
+}
+
+/// Captures the container, blurs the capture and removes the container.
+Picture& blurred(Group& parent, Container& box, const Blur& blur) {
+    Picture& capture = display::capture(parent, box);
+    capture.setPosition(box.position());
+    box.removeSelf();
+    applyBlur(capture, blur);
+    return capture;
+}
+
+void shadowEach(TimerManager& timers, Group& parent, Group& figure, const figures::SlotSettings& settings,
+                const std::string& imageFolder, const Options& options, bool atScreenSize) {
+    const Blur blur = blurOf(options);
+    const double figureScale = atScreenSize ? figure.localToContent({1, 0}).x - figure.localToContent().x : 1;
+    const double step = atScreenSize ? kStep2Ms : kStepMs;
+    for (Group* part : visibleParts(figure, settings)) {
+        const Size size = atScreenSize ? Size{part->width() * figureScale, part->height() * figureScale} : part->size();
+        Container& box = silhouette(parent, figure, *part, imageFolder, options.shadowAlpha, size,
+                                    atScreenSize ? part->rotation() : 0);
+        const Vec2 offset = rotated({options.offsetx, options.offsety}, -part->rotation());
+        Handle<Group> partHandle = *part;
+        timers.setTimeout(box, step,
+                          [&timers, &parent, &box, blur, step, offset, partHandle, atScreenSize, figureScale] {
+                              Picture& soft = blurred(parent, box, blur);
+                              timers.setTimeout(soft, step, [&soft, offset, partHandle, atScreenSize, figureScale] {
+                                  if (Group* target = partHandle.get()) {
+                                      Picture& baked = display::capture(*target, soft);
+                                      if (atScreenSize) {
+                                          baked.setRotation(-target->rotation());
+                                          baked.setScale(1 / figureScale);
+                                      }
+                                      baked.setPosition(offset);
+                                      target->insert(0, baked);
+                                  }
+                                  soft.removeSelf();
+                              });
+                          });
+    }
+}
+
+}  // namespace
+
+double imageSetFactor() {
+    return 1;
+}
+
+void create(TimerManager& timers, Group& parent, Group& figure, const figures::SlotSettings& settings,
+            const std::string& imageFolder, const Options& options) {
+    shadowEach(timers, parent, figure, settings, imageFolder, options, false);
+}
+
+void create2(TimerManager& timers, Group& parent, Group& figure, const figures::SlotSettings& settings,
+             const std::string& imageFolder, const Options& options) {
+    shadowEach(timers, parent, figure, settings, imageFolder, options, true);
+}
+
+void saveToFile(TimerManager& timers, Group& parent, Group& figure, const figures::SlotSettings& settings,
+                const std::string& imageFolder, const Options& options) {
+    const FilePath folder{"shadows/" + figure.name, BaseDir::Documents};
+    const Status made = files().makeFolders(folder);
+    const Blur blur = blurOf(options);
+    for (Group* part : visibleParts(figure, settings)) {
+        Container& box = silhouette(parent, figure, *part, imageFolder, options.shadowAlpha, part->size());
+        const std::string name = part->name;
+        timers.setTimeout(box, kSaveStepMs, [&timers, &parent, &box, blur, folder, name, made, options] {
+            Picture& soft = blurred(parent, box, blur);
+            timers.setTimeout(soft, kSaveStepMs, [&soft, folder, name, made, options] {
+                const Status written = made ? display::save(soft, folder / (name + ".png")) : made;
+                soft.removeSelf();
+                if (options.callBack) options.callBack(name, written);
+            });
+        });
+    }
+}
+
+void makeShadowFromObject(TimerManager& timers, DisplayObject& object) {
+    Group* home = object.parent();
+    if (!home) return;
+    const Bounds onScreen = object.contentBounds();
+    Container& box =
+        display::newContainer(stage(), {onScreen.width() + kObjectMargin, onScreen.height() + kObjectMargin});
+    box.setPosition({screen().CX, screen().CY});
+    box.toBack();
+    if (auto* shape = dynamic_cast<Shape*>(&object)) shape->fillColor = {0, 0, 0, kObjectAlpha};
+    box.insert(object);
+    object.setPosition({});
+    object.setScale(1);
+    object.setRotation(0);
+    const Size size = box.size();
+    Handle<Group> homeHandle = *home;
+    timers.setTimeout(box, kStepMs, [&timers, &box, size, homeHandle] {
+        Picture& soft = blurred(stage(), box, {kObjectBlur, kObjectBlur, kObjectSigma, kObjectSigma});
+        soft.toBack();
+        timers.setTimeout(soft, kStepMs, [&soft, size, homeHandle] {
+            if (Group* target = homeHandle.get()) {
+                Picture& baked = display::capture(*target, soft);
+                baked.toBack();
+                baked.setSize(size);
+            }
+            soft.removeSelf();
+        });
+    });
+}
+
+}  // namespace tolvo::craft::shadow

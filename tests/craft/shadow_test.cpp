@@ -1,0 +1,104 @@
+#include "craft/paint/shadow.h"
+
+#include <gmock/gmock.h>
+
+#include "craft/craft_records.h"
+#include "craft/cut_layout.h"
+#include "engine/display/display.h"
+#include "engine/files/files.h"
+#include "foundation/graphics/image.h"
+#include "tests/ui/support/ui_test.h"
+#include "tools/simulator/driver.h"
+
+namespace tolvo::craft {
+namespace {
+
+/// Four parts of the penguin, the ice floe among them, which its settings hide.
+class ShadowTest : public ui::UiTest {
+protected:
+    ShadowTest() {
+        figure_.name = "penguin";
+        figure_.setPosition({500, 500});
+        for (const char* name : {"ice", "beak", "belly", "wing-right"}) {
+            Group& part = display::newGroup(figure_);
+            part.name = name;
+            Image().newImageRect(part, folder_ + name + ".png");
+        }
+        part("wing-right").setRotation(90);
+    }
+
+    Group& part(std::string_view name) const {
+        for (DisplayObject* child : figure_.children()) {
+            if (child->name == name) return *child->asGroup();
+        }
+        throw std::logic_error("no part");
+    }
+
+    const BasePathInfo paths_ = BasePathInfo::of("penguins/course_penguin");
+    const std::string folder_ = paths_.imagePath;
+    const CutLayout layout_{paths_.exportPath + "skeleton.json"};
+    Owner screen_;
+    TimerManager timers_{screen_};
+    Group& parent_ = display::newGroup(stage());
+    Group& figure_ = display::newGroup(stage());
+};
+
+TEST_F(ShadowTest, EveryShownPartGetsAShadowBehindItFallingTheSameWay) {
+    shadow::create(timers_, parent_, figure_, layout_.setting(), folder_);
+    sim::waitMs(450);
+    EXPECT_EQ(part("ice").numChildren(), 1);
+    for (const char* name : {"beak", "belly", "wing-right"}) EXPECT_EQ(part(name).numChildren(), 2) << name;
+    // Turned back by the part's own turn, the offset still falls right and down on screen.
+    EXPECT_EQ(part("wing-right").child(0).position(), (Vec2{10, -10}));
+    EXPECT_EQ(part("beak").child(0).position(), (Vec2{10, 10}));
+    EXPECT_EQ(parent_.numChildren(), 0);
+}
+
+TEST_F(ShadowTest, SavedShadowsGoToTheirFolderAndEachCallBackHearsHowItWent) {
+    std::vector<std::pair<std::string, bool>> heard;
+    shadow::saveToFile(timers_, parent_, figure_, layout_.setting(), folder_,
+                       {.callBack = [&](const std::string& name, const Status& written) {
+                           heard.emplace_back(name, static_cast<bool>(written));
+                       }});
+    sim::waitMs(250);
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(std::pair{std::string("beak"), true},
+                                                     std::pair{std::string("belly"), true},
+                                                     std::pair{std::string("wing-right"), true}));
+    EXPECT_TRUE(files().exists({"shadows/penguin/belly.png", BaseDir::Documents}));
+
+    heard.clear();
+    files().setDiskGate([](DiskStep, const FilePath& path) { return !path.name.starts_with("shadows/"); });
+    shadow::saveToFile(timers_, parent_, figure_, layout_.setting(), folder_,
+                       {.callBack = [&](const std::string& name, const Status& written) {
+                           heard.emplace_back(name, static_cast<bool>(written));
+                       }});
+    sim::waitMs(250);
+    files().setDiskGate({});
+    ASSERT_EQ(heard.size(), 3U);
+    for (const auto& [name, written] : heard) EXPECT_FALSE(written) << name;
+}
+
+TEST_F(ShadowTest, TheStepsEndWithTheirOwner) {
+    shadow::create(timers_, parent_, figure_, layout_.setting(), folder_);
+    DisplayObject& lone = display::newRect(figure_, {0, 0}, {40, 40});
+    shadow::makeShadowFromObject(timers_, lone);
+    sim::waitMs(100);
+    timers_.cancelAll();
+    sim::waitMs(500);
+    EXPECT_EQ(part("beak").numChildren(), 1);
+    EXPECT_EQ(timers().activeCount(), 0);
+}
+
+TEST_F(ShadowTest, AnObjectBecomesAShadowOfItselfAtTheBackOfItsParent) {
+    Group& home = display::newGroup(stage());
+    display::newRect(home, {0, 0}, {10, 10});
+    const Handle<DisplayObject> lone = display::newRect(home, {30, 30}, {40, 40});
+    shadow::makeShadowFromObject(timers_, *lone);
+    sim::waitMs(450);
+    EXPECT_EQ(home.numChildren(), 2);
+    EXPECT_FALSE(lone);
+    EXPECT_EQ(home.child(0).size(), (Size{70, 70}));
+}
+
+}  // namespace
+}  // namespace tolvo::craft
