@@ -10,6 +10,7 @@ void measureFrames();
 void measureFlow();
 void measureGallery();
 void measureRounds();
+void measurePainting();
 
 /// The argument with which `measureLaunch` starts this program again, to have it call `showSplash`.
 inline constexpr const char* kSplashArgument = "--splash";

@@ -19,13 +19,11 @@
 namespace tolvo::bench {
 namespace {
 
-constexpr int kLayers = 6;
 constexpr double kOwnWorkMs = 1;
 constexpr int kDrawCalls = 60;
 constexpr int kDrawCallsInWorkshop = 120;
 
 constexpr int kFramesPerCase = 1000;
-constexpr int kYardstickFrames = 100;
 constexpr int kSurveyStride = 30;
 constexpr const char* kSmallCar = "51";
 
@@ -33,29 +31,6 @@ constexpr const char* kSmallCar = "51";
 constexpr double kStillMsPerSecond = 20;
 constexpr int kSettlingFrames = 180;
 constexpr int kStillFrames = 300;
-
-/// Frames of nothing but translucent pictures that fill the window, texel for pixel. Their tint changes a little every
-/// frame, so that each frame is drawn whole.
-Frames yardstick() {
-    constexpr Pixel kHaze{40, 80, 120, 128};
-    constexpr Color kShade{0.98, 0.98, 0.98};
-    const Size window = graphics().windowSize();
-    const TexturePtr haze = makeTexture({static_cast<int>(window.width), static_cast<int>(window.height), kHaze});
-    Group& layers = display::newGroup(stage());
-    layers.setPosition(screen().center());
-    std::vector<Picture*> pictures;
-    for (int layer = 0; layer < kLayers; ++layer)
-        pictures.push_back(&display::newImageRect(layers, haze, screen().size()));
-    scenes().clear();
-    Frames frames = framesOf([&] {
-        for (int frame = 0; frame < kYardstickFrames; ++frame) {
-            for (Shape* picture : pictures) picture->fillColor = frame % 2 == 0 ? kWhite : kShade;
-            sim::runFrames(1);
-        }
-    });
-    layers.removeSelf();
-    return frames;
-}
 
 /// The yardstick is taken anew after each case, so that both meet the machine in the same mood.
 void report(std::string_view name, const Frames& frames, int drawCallTarget, const std::string& note) {

@@ -26,9 +26,9 @@ struct Chapter {
 };
 
 constexpr Chapter kChapters[] = {
-    {"frames", measureFrames},       {"flow", measureFlow},       {"launch", measureLaunch},
-    {"gallery", measureGallery},     {"sprites", measureSprites}, {"rounds", measureRounds},
-    {"minimised", measureMinimised},
+    {"frames", measureFrames},       {"flow", measureFlow},         {"launch", measureLaunch},
+    {"gallery", measureGallery},     {"sprites", measureSprites},   {"rounds", measureRounds},
+    {"minimised", measureMinimised}, {"painting", measurePainting},
 };
 
 /// False after an error, the game's unhandled ones included.

@@ -1,9 +1,12 @@
 #include "bench/support/frame_meter.h"
 
 #include "bench/support/measures.h"
+#include "engine/display/display.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "foundation/config/screen_metrics.h"
+#include "tools/simulator/driver.h"
 
 namespace tolvo::bench {
 namespace {
@@ -46,6 +49,30 @@ void FrameMeter::runFrame() {
 
     screen_ = scenes().current();
     onFrame_(frame);
+}
+
+Frames yardstick() {
+    constexpr int kLayers = 6;
+    constexpr int kYardstickFrames = 100;
+    constexpr Pixel kHaze{40, 80, 120, 128};
+    constexpr Color kShade{0.98, 0.98, 0.98};
+    const Size window = graphics().windowSize();
+    const TexturePtr haze = makeTexture({static_cast<int>(window.width), static_cast<int>(window.height), kHaze});
+    Group& layers = display::newGroup(stage());
+    layers.setPosition(screen().center());
+    std::vector<Picture*> pictures;
+    for (int layer = 0; layer < kLayers; ++layer)
+        pictures.push_back(&display::newImageRect(layers, haze, screen().size()));
+    scenes().clear();
+    Frames frames = framesOf([&] {
+        for (int frame = 0; frame < kYardstickFrames; ++frame) {
+            // A tint that changes a little every frame, so that each frame is drawn whole.
+            for (Shape* picture : pictures) picture->fillColor = frame % 2 == 0 ? kWhite : kShade;
+            sim::runFrames(1);
+        }
+    });
+    layers.removeSelf();
+    return frames;
 }
 
 Frames framesOf(const std::function<void()>& play, int stride) {

@@ -52,4 +52,8 @@ private:
 /// The frames that `play` runs.
 Frames framesOf(const std::function<void()>& play, int stride = 1);
 
+/// Frames of nothing but six translucent pictures that fill the window, texel for pixel, each frame drawn whole: the
+/// floor that a whole frame is held to. It clears the screens first.
+Frames yardstick();
+
 }  // namespace tolvo::bench

@@ -6,6 +6,7 @@
 #include "engine/display/display.h"
 #include "foundation/config/assets.h"
 #include "foundation/config/screen_metrics.h"
+#include "foundation/effects/shader.h"
 #include "foundation/graphics/display_ext.h"
 #include "foundation/graphics/image.h"
 #include "foundation/helpers/show_hide.h"
@@ -25,6 +26,8 @@ constexpr double kPressedScale = 0.98;
 constexpr double kBarShows = 0.15;
 constexpr double kButtonShows = 0.7;
 constexpr double kTabShows = 0.4;
+/// Too faint to leave a mark in a picture of eight bits a channel, but drawn.
+constexpr Color kUnseen{0, 0, 0, 1.0 / 1024};
 
 ui::ButtonOptions okLook(const std::string& base) {
     std::vector<ui::ImageEntry> pictures{{.name = image(base)}, {.name = image("/scene/draw/ok.png")}};
@@ -98,8 +101,14 @@ void PaintingStep::layersFor(FitSkeleton& figure, CanvasManager& manager) {
         if (Image().getImageInfo(part->teidMaskPath)) {
             layer.maskPath = part->teidMaskPath;
             layer.setMask(listedMask(layer.maskPath));
+            // The first touch reads the mask; it is read now.
+            std::ignore = layer.isTouchedAt({});
         }
         manager.addCanvas(layer);
+        // Its picture, and what draws a stamp into it, are made now rather than under the child's first stroke,
+        // which they would hold up.
+        shader::newCircle(layer.canvas(), {}, 1).fillColor = kUnseen;
+        layer.invalidateCanvas();
         layer.blendMode = kPaintBlend;
         for (DisplayObject* shown : layers.children()) {
             shown->setPosition({});
