@@ -3,6 +3,7 @@
 #include "course_game/scene_game.h"
 #include "craft/cut/scene_cut.h"
 #include "devtools/demos/scene_dragable_scroll_view.h"
+#include "devtools/demos/scene_outline.h"
 #include "devtools/demos/scene_removeable_pager_slider.h"
 #include "devtools/demos/scene_spine.h"
 #include "devtools/demos/scene_test_camera.h"
@@ -46,6 +47,7 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<devtools::SceneTest1>(devtools::test_scene_info::kTest1);
     registry.add<devtools::SceneTest2>(devtools::test_scene_info::kTest2);
     registry.add<devtools::SceneTestCamera>(devtools::test_scene_info::kTestCamera);
+    registry.add<devtools::SceneOutline>(devtools::test_scene_info::kOutline);
 }
 
 }  // namespace tolvo::app
