@@ -148,8 +148,13 @@ void FitTogether::startToFit(const std::vector<DisplayObject*>& pieces) {
     for (DisplayObject* piece : pieces) {
         const FitPart* part = piece ? findTargetByName(piece->name) : nullptr;
         if (!part) continue;
-        const double x = scatterX(metrics.L + part->originalW / 2, metrics.R - part->originalW / 2);
-        const Vec2 onScreen{x, metrics.B - part->originalH / 2};
+        // As the piece shows: a part that is turned on its side is as wide as its picture is high.
+        const Bounds box = piece->contentBounds();
+        const bool shows = box.width() > 0 && box.height() > 0;
+        const Size size = shows ? box.size() : Size{part->originalW, part->originalH};
+        const Vec2 fromCentre = shows ? piece->localToContent() - box.center() : Vec2{};
+        const double x = scatterX(metrics.L + size.width / 2, metrics.R - size.width / 2);
+        const Vec2 onScreen = Vec2{x, metrics.B - size.height / 2} + fromCentre;
         const Vec2 target = piece->parent() ? piece->parent()->contentToLocal(onScreen) : onScreen;
         host_.transMgr.add(*piece, {.time = kScatterTime, .x = target.x, .y = target.y});
     }

@@ -91,7 +91,7 @@ public:
 
     /// Lays the loose parts out in `parent` the first time, and gives the same list each time.
     const std::vector<Handle<LoosePart>>& layout(Group& parent);
-    /// Slides each piece to a random place on the bottom edge of the screen, wholly inside it.
+    /// Slides each piece to a random place on the bottom edge of the screen, wholly inside it as it shows.
     void startToFit(const std::vector<DisplayObject*>& pieces);
     /// Puts a fitted piece into its part: `first` at the bottom of the part and `second` above it. The part's
     /// picture becomes `second`, or `first` when that is all there is. Both keep their own position values.

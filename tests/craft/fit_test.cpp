@@ -78,20 +78,23 @@ TEST_F(FitTest, ScatteredPiecesRestOnTheBottomEdgeWhollyOnScreen) {
     Group& pieces = display::newGroup(stage());
     pieces.setPosition({100, -50});
     std::vector<DisplayObject*> list;
-    for (const char* name : {"body", "beak", "foot-left"}) {
+    for (const char* name : {"body", "beak", "foot-left", "wing-right"}) {
         Group& piece = display::newGroup(pieces);
         piece.name = name;
+        const FitPart& part = *fit.findTargetByName(name);
+        display::newRect(piece, {}, {part.originalW, part.originalH});
+        // The turned part shows on its side, as its cut piece does.
+        piece.setRotation(part.rotation());
         list.push_back(&piece);
     }
     for (int round = 0; round < 5; ++round) {
         fit.startToFit(list);
         sim::waitMs(FitTogether::kScatterTime);
         for (const DisplayObject* piece : list) {
-            const FitPart& part = *fit.findTargetByName(piece->name);
-            const Vec2 at = piece->localToContent();
-            EXPECT_GE(at.x - part.originalW / 2, screen().L - 1);
-            EXPECT_LE(at.x + part.originalW / 2, screen().R + 1);
-            EXPECT_DOUBLE_EQ(at.y + part.originalH / 2, screen().B);
+            const Bounds box = piece->contentBounds();
+            EXPECT_GE(box.xMin, screen().L - 1e-6) << piece->name;
+            EXPECT_LE(box.xMax, screen().R + 1e-6) << piece->name;
+            EXPECT_NEAR(box.yMax, screen().B, 1e-6) << piece->name;
         }
     }
     // A piece wider than the screen has no range to pick from, and is centred.
