@@ -103,7 +103,13 @@ TEST_F(AndroidSnapshots, CapturesAreReadBackFromCopiesThatGoWithThem) {
     sim::runFrames(1);
     EXPECT_EQ(copyCount(), 0);
 
-    cache->captureBounds(stage(), {500, 500, 700, 700});
+    // Two captures in one parent in one second keep a copy each.
+    Picture& first = cache->captureBounds(stage(), {500, 500, 700, 700});
+    cache->capture(stage(), green);
+    EXPECT_EQ(copyCount(), 2);
+    first.removeSelf();
+    sim::runFrames(1);
+    EXPECT_EQ(copyCount(), 1);
     cache->newSnapshot(stage(), {50, 50});
     sim::waitMs(30);
     EXPECT_EQ(copyCount(), 2);

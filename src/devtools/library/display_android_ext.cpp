@@ -19,9 +19,9 @@ namespace {
 /// Wipes what lies under it, colour and alpha.
 constexpr BlendMode kWipe{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
 
-std::string uniqueName(const void* identity) {
+std::string uniqueName(std::string_view identity) {
     const auto seconds = static_cast<long long>(std::floor(gameClock().now() / 1000));
-    return fmt::format("{}/{}{}.png", kFolder, fmt::ptr(identity), seconds);
+    return fmt::format("{}/{}{}.png", kFolder, identity, seconds);
 }
 
 void removeCopy(const FilePath& file) {
@@ -31,7 +31,7 @@ void removeCopy(const FilePath& file) {
 }  // namespace
 
 CachedSnapshot::CachedSnapshot(Size size, bool keepsCopies) : Snapshot(size) {
-    if (keepsCopies) file_ = uniqueName(this);
+    if (keepsCopies) file_ = uniqueName(fmt::format("{}", fmt::ptr(this)));
 }
 
 void CachedSnapshot::save2file() {
@@ -86,7 +86,8 @@ CachedSnapshot& SnapshotCache::newSnapshot(Group& parent, Size size) {
 }
 
 Picture& SnapshotCache::readBack(Group& parent, const std::function<Status(const FilePath&)>& save, Size size) {
-    const FilePath file{uniqueName(&parent), BaseDir::Temporary};
+    // Two captures may share a parent and a second, so each takes a number of its own.
+    const FilePath file{uniqueName(fmt::format("{}-{}", fmt::ptr(this), ++captures_)), BaseDir::Temporary};
     if (const Status saved = save(file); !saved) throwError("cannot keep a copy of a capture: {}", saved.reason());
     Picture& picture = display::newImageRect(parent, file, size);
     // The copy belongs to the picture.

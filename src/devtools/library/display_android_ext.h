@@ -77,6 +77,7 @@ private:
     Picture& readBack(Group& parent, const std::function<Status(const FilePath&)>& save, Size size);
 
     bool isAndroid_;
+    int captures_ = 0;
     std::map<std::string, Handle<CachedSnapshot>> snapshotPool_;
 };
 
