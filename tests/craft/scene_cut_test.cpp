@@ -26,7 +26,7 @@ std::vector<T*> allOf(DisplayObject& root) {
 }
 
 class SceneCutTest : public ui::UiTest {
-protected:
+public:
     SceneCut& open() {
         ui::sceneRegistry().add<ui::MyScene>("menu");
         enter({"menu"});
@@ -88,22 +88,26 @@ TEST_F(SceneCutTest, ATapStartsASheetWhereItLiesAndTracingPaintsTheTrackInItsFru
     saveScreenshot("scene_cut_traced");
 }
 
-TEST_F(SceneCutTest, EveryPieceCutPutsTheFigureTogetherAndTheLettersFallOnIt) {
-    open();
+/// Cuts every piece of every sheet, one sheet after another.
+void cutEverything() {
     int cut = 0;
-    for (CutMaterialWithOutline* sheet : sheets()) {
+    for (CutMaterialWithOutline* sheet : allOf<CutMaterialWithOutline>(stage())) {
         sim::tap(sheet->localToContent());
         sim::runFrames(2);
-        while (CutObjectSpecial* piece = activePiece()) {
-            tracePiece(*piece);
+        while (CutObjectSpecial* piece = SceneCutTest::activePiece()) {
+            SceneCutTest::tracePiece(*piece);
             sim::waitMs(150);
-            ASSERT_NE(activePiece(), piece) << piece->name << " is not cut";
+            ASSERT_NE(SceneCutTest::activePiece(), piece) << piece->name << " is not cut";
             ++cut;
-            ASSERT_LT(cut, 20);
         }
         EXPECT_FALSE(sheet->isActive);
     }
     EXPECT_EQ(cut, 7);
+}
+
+TEST_F(SceneCutTest, EveryPieceCutPutsTheFigureTogetherAndTheLettersFallOnIt) {
+    open();
+    cutEverything();
     // The host hears a second after the last piece, as the sheets begin to fade.
     sim::waitMs(900);
     EXPECT_TRUE(allOf<FitLetter>(stage()).empty());
@@ -118,6 +122,34 @@ TEST_F(SceneCutTest, EveryPieceCutPutsTheFigureTogetherAndTheLettersFallOnIt) {
     saveScreenshot("scene_cut_letters");
     // The letters lie on the floor or on the figure, none below the screen.
     for (const auto& letter : letters.letters()) EXPECT_LT(letter->contentBounds().yMax, screen().B + 20);
+
+    // Every letter into its slot, and then a game: the course has none of its own, so back to where it came from.
+    for (std::size_t k = 0; k < letters.letters().size(); ++k) {
+        sim::drag(letters.letters()[k]->localToContent(), letters.slots()[k]->localToContent());
+        sim::waitMs(350);
+    }
+    EXPECT_EQ(letters.count(), 8);
+    sim::waitMs(1000 + 1500 + 800 + 1000 + 100);
+    saveScreenshot("scene_cut_games");
+    ASSERT_EQ(letters.buttons().numChildren(), 3);
+    sim::tap(letters.buttons().child(0).localToContent());
+    sim::waitMs(1000);
+    EXPECT_EQ(scenes().currentName(), "menu");
+    EXPECT_EQ(Engine::get().counts(), before);
+    EXPECT_FALSE(physics().isStarted());
+}
+
+TEST_F(SceneCutTest, LeavingWhileTheLettersFallLeavesNothingBehind) {
+    open();
+    cutEverything();
+    sim::waitMs(1100 + 3000);
+    ASSERT_EQ(allOf<FitLetter>(stage()).size(), 1u);
+    EXPECT_TRUE(physics().isRunning());
+    ui::gotoScene({"menu"});
+    sim::waitMs(1000);
+    EXPECT_EQ(Engine::get().counts(), before);
+    EXPECT_FALSE(physics().isStarted());
+    EXPECT_TRUE(audio().playingFiles().empty());
 }
 
 TEST_F(SceneCutTest, AStrayingHandleStopsTheDotAndComesBackBesideTheTrack) {
