@@ -115,29 +115,14 @@ bool CutObject::onDotTouch(const TouchEvent& event) {
             break;
         case TouchPhase::Moved: {
             if (!isHeld) break;
-            if (walk_.startDelay > 0) {
-                --walk_.startDelay;
-                break;
-            }
-            const Vec2 finger = contentToLocal(event.position);
-            const Vec2 from = walk_.prevP.value_or(dot.position());
-            if (walk_.firstCut) {
-                walk_.firstCut = false;
-                if (angleBetween(walk_.outlinePoints.at(walk_.idx) - dot.position(), finger - from) > kRightAngle) {
-                    walk_.flag = -1;
-                    walk_.idx -= 1;
-                }
-            }
+            const Step step = follow(event.position, kStrayDistance);
+            if (step == Step::Waiting) break;
             dot.switchLook(true, false);
-            if (distance(from, dot.position()) > kStrayDistance) {
+            if (step == Step::Strayed) {
                 dot.pauseCut();
                 dot.scissorVisible(false);
                 touches().releaseFocus(event.id);
-                walk_.prevDelta = 0;
-                break;
             }
-            advance(from, finger);
-            walk_.prevP = finger;
             break;
         }
         case TouchPhase::Ended:
@@ -152,6 +137,30 @@ bool CutObject::onDotTouch(const TouchEvent& event) {
             break;
     }
     return true;
+}
+
+CutObject::Step CutObject::follow(Vec2 onScreen, double strayDistance) {
+    const Scissor& dot = *tiedDragDot_;
+    if (walk_.startDelay > 0) {
+        --walk_.startDelay;
+        return Step::Waiting;
+    }
+    const Vec2 finger = contentToLocal(onScreen);
+    const Vec2 from = walk_.prevP.value_or(dot.position());
+    if (walk_.firstCut) {
+        walk_.firstCut = false;
+        if (angleBetween(walk_.outlinePoints.at(walk_.idx) - dot.position(), finger - from) > kRightAngle) {
+            walk_.flag = -1;
+            walk_.idx -= 1;
+        }
+    }
+    if (distance(from, dot.position()) > strayDistance) {
+        walk_.prevDelta = 0;
+        return Step::Strayed;
+    }
+    advance(from, finger);
+    walk_.prevP = finger;
+    return Step::Walked;
 }
 
 void CutObject::advance(Vec2 from, Vec2 to) {

@@ -110,6 +110,12 @@ protected:
     /// Advances the dot towards its target by the finger's move from `from` to `to`, past several points if the
     /// move is long enough. In the piece's frame.
     void advance(Vec2 from, Vec2 to);
+
+    enum class Step { Waiting, Walked, Strayed };
+    /// One move of the finger that leads the dot, at a point of the screen: the first moves of the piece's life wait,
+    /// the first that counts picks the way round when that is free, and a finger farther than `strayDistance` from
+    /// the dot walks nothing.
+    Step follow(Vec2 onScreen, double strayDistance);
     /// Ends the piece at once: the cut image is made and handed on.
     void complete();
     /// Stops the dot's touches.

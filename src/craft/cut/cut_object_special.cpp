@@ -109,31 +109,11 @@ void CutObjectSpecial::onDot(TouchPhase phase, Vec2 onScreen) {
             break;
         case TouchPhase::Moved: {
             if (!isFocus_) break;
-            // The first moves of the piece's whole life pick nothing up, however many touches they span.
-            if (walk_.startDelay > 0) {
-                --walk_.startDelay;
-                break;
-            }
-            const Vec2 finger = contentToLocal(onScreen);
-            const Vec2 from = walk_.prevP.value_or(dot->position());
-            if (walk_.firstCut) {
-                walk_.firstCut = false;
-                const Vec2 ahead = walk_.outlinePoints.at(walk_.idx) - dot->position();
-                const Vec2 moved = finger - from;
-                if (ahead.length() > 0 && moved.length() > 0 && tolvo::dot(ahead, moved) < 0) {
-                    walk_.flag = -1;
-                    walk_.idx -= 1;
-                }
-            }
-            const double away = distance(dot->position(), from);
-            if (away > kStrayDistance) {
+            const double away = distance(dot->position(), walk_.prevP.value_or(dot->position()));
+            if (follow(onScreen, kStrayDistance) == Step::Strayed) {
                 debugLine(fmt::format("Ooooout ---------> {}", away));
                 isFocus_ = false;
-                walk_.prevDelta = 0;
-                break;
             }
-            advance(from, finger);
-            walk_.prevP = finger;
             break;
         }
         case TouchPhase::Ended:
