@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "craft/models/clock.h"
+#include "craft/models/game_sound_manager.h"
 #include "craft/models/rl_moving_object.h"
 #include "craft/models/score.h"
 #include "engine/display/display.h"
@@ -98,6 +99,19 @@ TEST_F(ModelsTest, ACounterAddsItsPointsUntilItIsOver) {
     ASSERT_EQ(other.numChildren(), 2);
     other.clear();
     EXPECT_EQ(other.numChildren(), 1);
+}
+
+TEST_F(ModelsTest, TheGamesScissorsPlayOnUntilStopped) {
+    GameSoundManager sounds;
+    sounds.init();
+    const SoundHandle scissors = sounds.cut();
+    sim::waitMs(3000);
+    EXPECT_TRUE(scissors.isPlaying());
+    scissors.stop();
+    EXPECT_FALSE(scissors.isPlaying());
+    const SoundHandle music = sounds.startBg();
+    sounds.removeSelf();
+    EXPECT_FALSE(music.isPlaying());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/device/device.h"
 #include "engine/display/display.h"
 #include "engine/files/files.h"
+#include "figures/load_spine.h"
 #include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/mod_color.h"
 #include "foundation/storage/data_manager.h"
@@ -192,6 +193,19 @@ TEST_F(PaintTest, OkTwiceSavesTheFigureAndTwoSavesInASecondKeepApart) {
     // The figure is back where it was, whole.
     EXPECT_EQ(figure().parent(), fit_.get());
     EXPECT_EQ(figure().xScale(), 1);
+
+    // The folder loads back as the painted figure: each painted part shows its picture and its paint.
+    const figures::FigureLoad loaded = figures::load_spine::create(stage(), path);
+    for (const char* painted : {"body", "belly"}) {
+        const figures::FigurePart* part = loaded.role->objectByUniqueName(painted);
+        ASSERT_TRUE(part && part->tiedImage) << painted;
+        const Group& layers = *part->tiedImage->asGroup();
+        ASSERT_EQ(layers.numChildren(), 2) << painted;
+        EXPECT_GT(layers.child(1).contentWidth(), 0);
+    }
+    const figures::FigurePart& bodyPart = *loaded.role->objectByUniqueName("body");
+    EXPECT_EQ(dynamic_cast<const Picture&>(bodyPart.tiedImage->asGroup()->child(1)).file().name, path + "/body_2.png");
+    loaded.clear();
 
     SaveHost host{.view = view_, .timers = timerHelper_, .courseType = "penguins"};
     std::vector<std::optional<std::string>> again;
