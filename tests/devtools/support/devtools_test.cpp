@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/demos/scene_dragable_scroll_view.h"
+#include "devtools/demos/scene_outline.h"
 #include "devtools/demos/scene_removeable_pager_slider.h"
 #include "devtools/demos/scene_spine.h"
 #include "devtools/demos/scene_test_camera.h"
@@ -36,6 +37,7 @@ DevtoolsTest::DevtoolsTest() {
     registry.add<SceneTest1>(test_scene_info::kTest1);
     registry.add<SceneTest2>(test_scene_info::kTest2);
     registry.add<SceneTestCamera>(test_scene_info::kTestCamera);
+    registry.add<SceneOutline>(test_scene_info::kOutline);
     registry.add<KeepsItsInfo>(test_scene_info::kTest5);
     registry.add<KeepsItsInfo>(kCutHost);
 }
