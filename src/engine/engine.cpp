@@ -42,6 +42,7 @@ struct Engine::Services {
           device(options.device, !options.headless),
           graphics({.headless = options.headless,
                     .windowSize = options.windowSize,
+                    .fullScreen = options.fullScreen,
                     .visibleArea = options.device.visibleArea(),
                     .pixelRatio = options.device.pixelRatio()}),
           audio(files, options.audio) {}

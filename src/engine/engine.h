@@ -17,6 +17,8 @@ struct EngineOptions {
     /// Draws off screen, and only when asked to.
     bool headless = false;
     Size windowSize{1366, 1024};
+    /// A real window covers its display, and F11 switches it to a window of `windowSize` and back.
+    bool fullScreen = false;
     /// Absent: the system's entropy.
     std::optional<std::uint64_t> seed;
     AudioOutput audio = AudioOutput::Device;

@@ -61,8 +61,8 @@ TEST_F(ExecutablesTest, TheSimulatorsWindowShowsTheDesktopsScreenOrIsTheDevicesS
         int height;
         Json visible;
     } cases[] = {
-        {"desktop", 800, 600, {-798, 0, 2846, 2732}},
-        {"phone", 500, 1000, {0, -682, 2048, 3414}},
+        {"desktop", 800, 600, {-797.5, 0, 2845.5, 2732}},   {"desktop", 1600, 900, {-1404.5, 0, 3452.5, 2732}},
+        {"desktop", 1800, 600, {-2011.5, 0, 4059.5, 2732}}, {"phone", 500, 1000, {0, -682, 2048, 3414}},
         {"tablet", 600, 800, {-0.5, 0, 2048.5, 2732}},
     };
     for (const auto& [device, width, height, visible] : cases) {

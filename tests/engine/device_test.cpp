@@ -7,9 +7,23 @@ namespace {
 
 using DeviceTest = EngineTest;
 
-TEST_F(DeviceTest, TheDesktopIsOneFixedLandscapeScreen) {
+TEST_F(DeviceTest, TheDesktopIsALandscapeScreenAsHighAsTheCanvas) {
     EXPECT_EQ(device().info().visibleArea(), (Bounds{-798, 0, 2846, 2732}));
     EXPECT_EQ(device().info().pixelRatio(), 1);
+}
+
+// A display of any shape gets a screen of its shape, but none narrower than 3:4 or wider than 20:9.
+TEST(DesktopScreen, TakesTheShapeOfItsDisplayWithinBounds) {
+    const std::pair<Size, double> widths[] = {{{1366, 1024}, 3644}, {{1920, 1080}, 4857}, {{2560, 1080}, 6071},
+                                              {{3840, 1080}, 6071}, {{1000, 1000}, 2732}, {{1080, 1920}, 2049},
+                                              {{300, 2000}, 2049}};
+    for (const auto& [shape, width] : widths) {
+        EXPECT_EQ(desktopScreenOf(shape), (Size{width, 2732})) << shape.width << " x " << shape.height;
+    }
+    DeviceInfo wide;
+    wide.pixels = desktopScreenOf({1920, 1080});
+    EXPECT_EQ(wide.visibleArea(), (Bounds{-1404.5, 0, 3452.5, 2732}));
+    EXPECT_EQ(wide.pixelRatio(), 1);
 }
 
 TEST_F(DeviceTest, TheIdentifierIsMadeOnceForAnInstallation) {

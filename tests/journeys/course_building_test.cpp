@@ -43,8 +43,15 @@ TEST_F(CourseBuilding, EveryCourseCanBeFilledInAndIsSavedAsItsTemplate) {
         const std::vector<car::CarPiece> saved = car::readCarData(saveCar().document())->children;
         const std::vector<car::CarPiece> wanted =
             car::readCarData(car::CarFolder::ofCourse(course.key).document())->children;
-        EXPECT_TRUE(std::ranges::is_permutation(saved, wanted, [](const auto& a, const auto& b) {
-            return a.name == b.name && distance(a.position, b.position) < 1e-6 && distance(a.scale, b.scale) < 1e-6;
+        // The grid starts at the screen's left edge, so on a screen of another shape the whole car lies one shift
+        // away from its template.
+        ASSERT_FALSE(saved.empty());
+        const auto twin = std::ranges::find(wanted, saved.front().name, &car::CarPiece::name);
+        ASSERT_NE(twin, wanted.end());
+        const Vec2 shift = saved.front().position - twin->position;
+        EXPECT_TRUE(std::ranges::is_permutation(saved, wanted, [shift](const auto& a, const auto& b) {
+            return a.name == b.name && distance(a.position, b.position + shift) < 1e-6 &&
+                   distance(a.scale, b.scale) < 1e-6;
         }));
     }
     EXPECT_EQ(car::SavedCars().list().size(), ui::course::courseInfo().size());

@@ -17,11 +17,13 @@ namespace screens = ui::scene_info;
 constexpr double kAcross = 0.97;
 /// The level with the most to see: loose pieces in the bar and a spring among them.
 constexpr int kBusyLevel = 7;
+/// The course whose car is the longest.
+constexpr std::string_view kLongestCar = "11";
 
 /// Visits every screen on one device, as a child would, and keeps a picture of each for a person to look at.
 class EveryScreen : public WorkshopTest, public testing::WithParamInterface<const char*> {
 protected:
-    EveryScreen() : WorkshopTest([](EngineOptions& options) { options.device = *deviceProfile(GetParam()); }) {}
+    EveryScreen() : WorkshopTest([](EngineOptions& options) { useDevice(options, GetParam()); }) {}
 
     /// What is laid across the safe area reaches both its edges: a road or a bar that stands on the canvas's
     /// centre with the safe area's width stops short of one edge and runs past the other.
@@ -75,6 +77,10 @@ TEST_P(EveryScreen, ShowsNothingShortOfAnEdge) {
     sim::waitMs(1500);
     look("finish");
 
+    ui::gotoScene(screens::draw(1, std::string(kLongestCar)));
+    waitForScreen(screens::kDraw);
+    openPalette();
+    look("workshop-longest");
     openNewCar();
     look("workshop-free");
     ui::gotoScene(screens::gallery());
@@ -92,7 +98,8 @@ TEST_P(EveryScreen, ShowsNothingShortOfAnEdge) {
     look("course-game");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, EveryScreen, testing::Values("desktop", "android", "phone", "tablet"),
+INSTANTIATE_TEST_SUITE_P(Devices, EveryScreen,
+                         testing::Values("desktop", "desktop_16x9", "desktop_20x9", "android", "phone", "tablet"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

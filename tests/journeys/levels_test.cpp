@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/time/clock.h"
 #include "foundation/config/app.h"
 #include "foundation/config/screen_metrics.h"
 #include "tests/app/support/game_test.h"
@@ -15,22 +16,35 @@ namespace {
 constexpr const char* kSmallCar = "51";
 constexpr const char* kTallCar = "52";
 constexpr int kLevelsForEveryCar = 3;
+constexpr int kFramesBeforeTheRunPicture = 240;
 
 int levelCount() {
     return static_cast<int>(jsonOf("levels/build/levels.setting").size());
 }
 
-/// Every device shape: a notch on one side only, a wide phone, an upright tablet, and the desktop.
-constexpr const char* kProfiles[] = {"desktop", "android", "phone", "tablet"};
+/// Every device shape: desktops of 4:3, 16:9 and 20:9, a notch on one side only, a wide phone and an upright tablet.
+constexpr const char* kProfiles[] = {"desktop", "desktop_16x9", "desktop_20x9", "android", "phone", "tablet"};
 
 class Level : public app::GameTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
-    Level() : GameTest([](EngineOptions& options) { options.device = *deviceProfile(profile()); }) { start(); }
+    Level() : GameTest([](EngineOptions& options) { useDevice(options, profile()); }) { start(); }
 
     static const char* profile() { return std::get<0>(GetParam()); }
     static int number() { return std::get<1>(GetParam()); }
-    static play::Run runWith(const std::string& dataPath, const Solution& solution) {
+    /// With `looks`, a desktop keeps a picture of the level's build and run for a person to look at.
+    static play::Run runWith(const std::string& dataPath, const Solution& solution, bool looks = false) {
         enterLevel(number(), dataPath);
+        const bool isDesktop = std::string_view(profile()).starts_with("desktop");
+        const auto look = [](std::string_view mode) {
+            saveScreenshot(fmt::format("level-{}-{}-{}", number(), profile(), mode));
+        };
+        if (!looks || !isDesktop) return playSolution(solution);
+        look("build");
+        Owner life;
+        int frames = 0;
+        gameClock().enterFrame.listen(life, [&] {
+            if (++frames == kFramesBeforeTheRunPicture) look("run");
+        });
         return playSolution(solution);
     }
 };
@@ -38,7 +52,7 @@ protected:
 TEST_P(Level, IsWonByItsSolutionAndNotWithoutItsPieces) {
     std::vector<play::Run> runs;
     for (const std::string& car : {plantCourseCar(kSmallCar), plantSixWheeler(), plantCourseCar(kTallCar)}) {
-        const play::Run& run = runs.emplace_back(runWith(car, solutionOf(number())));
+        const play::Run& run = runs.emplace_back(runWith(car, solutionOf(number()), runs.empty()));
         EXPECT_TRUE(run.isWon() && run.stars >= 3 && run.seconds() >= 8 && run.seconds() <= 25) << car << " " << run;
     }
     if (profile() == std::string_view("desktop")) {

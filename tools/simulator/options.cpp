@@ -48,10 +48,10 @@ void setParam(ui::SceneInfo& info, const std::string& assignment) {
     }
 }
 
-/// The desktop's screen is fixed, so a size is only its window's. Any other device is as large as it is told.
+/// The desktop's screen takes its window's shape, any other device is as large as it is told.
 void applySize(EngineOptions& options, std::optional<Size> size) {
     Size& pixels = options.device.pixels;
-    if (size && options.device.platform != DeviceInfo{}.platform) pixels = *size;
+    if (size) pixels = options.device.platform == DeviceInfo{}.platform ? desktopScreenOf(*size) : *size;
     const Size fitted = pixels * (kWindowLongSide / std::max(pixels.width, pixels.height));
     options.windowSize = size.value_or(Size{std::round(fitted.width), std::round(fitted.height)});
 }

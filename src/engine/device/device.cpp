@@ -77,4 +77,13 @@ void Device::update() {
     }
 }
 
+std::optional<Size> displaySize() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    SDL_DisplayMode mode{};
+    const bool isKnown = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!isKnown) return std::nullopt;
+    return Size{static_cast<double>(mode.w), static_cast<double>(mode.h)};
+}
+
 }  // namespace tolvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ private:
     std::size_t alertsShown_ = 0;
     std::vector<std::string> openedURLs_;
 };
+
+/// The main display's size, in the measure of windows; nothing where there is no display.
+std::optional<Size> displaySize();
 
 inline Device& device() {
     return Device::get();

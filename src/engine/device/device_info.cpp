@@ -1,6 +1,7 @@
 #include "engine/device/device_info.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvo {
 
@@ -11,6 +12,13 @@ double DeviceInfo::pixelRatio() const {
 Bounds DeviceInfo::visibleArea() const {
     const double ratio = pixelRatio();
     return Bounds::around({kCanvas.width / 2, kCanvas.height / 2}, {pixels.width / ratio, pixels.height / ratio});
+}
+
+Size desktopScreenOf(Size shape) {
+    constexpr double kMostUpright = 3.0 / 4;
+    constexpr double kWidest = 20.0 / 9;
+    const double aspect = shape.height > 0 ? std::clamp(shape.width / shape.height, kMostUpright, kWidest) : 1;
+    return {std::round(kCanvas.height * aspect), kCanvas.height};
 }
 
 std::optional<DeviceInfo> deviceProfile(std::string_view name) {

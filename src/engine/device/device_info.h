@@ -27,7 +27,7 @@ struct DeviceInfo {
     std::string platformName = "Linux";
     std::string model = "Desktop";
     std::string architecture = "desktop";
-    /// The screen, in pixels. On the desktop it is a fixed one, scaled into the window.
+    /// The screen, in pixels. On the desktop it is made once, with `desktopScreenOf`, and scaled into the window.
     Size pixels{3644, 2732};
     Insets insets;
     /// True when the environment is "simulator", false on a device.
@@ -38,6 +38,11 @@ struct DeviceInfo {
     /// The whole screen in canvas units. It has the canvas's centre.
     Bounds visibleArea() const;
 };
+
+/// The desktop's screen for a window or a display of this shape: as high as the canvas, without insets, and as wide
+/// as the shape, which is taken from 3:4 upright to 20:9 wide. It is made when the game starts and kept, so that a
+/// car and its pictures never change during a run.
+Size desktopScreenOf(Size shape);
 
 /// The profile "desktop", "tablet", "phone" or "android".
 std::optional<DeviceInfo> deviceProfile(std::string_view name);

@@ -42,6 +42,7 @@ void onFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
 
 void onKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
+    if (event.keysym.sym == SDLK_F11 && event.state == SDL_PRESSED) graphics().toggleFullScreen();
     std::string name = event.keysym.sym == SDLK_AC_BACK ? "back" : SDL_GetKeyName(event.keysym.sym);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
     device().key.emit({name, event.state == SDL_PRESSED});

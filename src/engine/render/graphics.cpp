@@ -47,6 +47,12 @@ void Graphics::redrawWindow() {
     if (renderer_) renderer_->forgetWindow();
 }
 
+void Graphics::toggleFullScreen() {
+    if (!window_) return;
+    window_->setFullScreen(!window_->isFullScreen());
+    redrawWindow();
+}
+
 int Graphics::drawCalls() const {
     return renderer_ ? renderer_->windowDrawCalls() : 0;
 }
@@ -92,7 +98,7 @@ bool Graphics::hasEffect(std::string_view fullName) const {
 }
 
 Renderer& Graphics::renderer() {
-    if (!window_) window_ = std::make_unique<Window>(options_.windowSize, options_.headless);
+    if (!window_) window_ = std::make_unique<Window>(options_.windowSize, options_.headless, options_.fullScreen);
     window_->makeCurrent();
     if (!renderer_) renderer_ = std::make_unique<Renderer>();
     return *renderer_;

@@ -22,6 +22,8 @@ struct GraphicsOptions {
     bool headless = false;
     /// A real window is made smaller where the desktop is.
     Size windowSize{1366, 1024};
+    /// A real window covers its display at first; `toggleFullScreen` makes it a window of `windowSize` and back.
+    bool fullScreen = false;
     /// What the window shows, in canvas units, with bars where their shapes differ.
     Bounds visibleArea{-798, 0, 2846, 2732};
     /// The pixels to a unit of a capture.
@@ -46,6 +48,8 @@ public:
     void drawFrame();
     /// Has the next frame drawn and shown, whatever changed: the window has lost its picture.
     void redrawWindow();
+    /// Between covering the display and a window. The screen keeps its shape, with bars where they differ.
+    void toggleFullScreen();
 
     /// The window's size, in the measure of its mouse events.
     Size windowSize() const;

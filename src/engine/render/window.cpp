@@ -62,12 +62,12 @@ Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
 
 }  // namespace
 
-Window::Window(Size size, bool isOffScreen) {
+Window::Window(Size size, bool isOffScreen, bool isFullScreen) {
     if (isOffScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (open(size, isOffScreen)) return;
+    if (open(size, isOffScreen, isFullScreen && !isOffScreen)) return;
     const std::string reason = SDL_GetError();
     close();
     throwError("{} needs a display with OpenGL ES 3.0, and cannot find one ({})", kTitle, reason);
@@ -89,6 +89,14 @@ void Window::setIcon(Bitmap icon) {
     SDL_FreeSurface(surface);
 }
 
+bool Window::isFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::setFullScreen(bool isFullScreen) {
+    SDL_SetWindowFullscreen(window_, isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 void Window::makeCurrent() {
     SDL_GL_MakeCurrent(window_, context_);
 }
@@ -97,7 +105,7 @@ void Window::present() {
     SDL_GL_SwapWindow(window_);
 }
 
-bool Window::open(Size size, bool isOffScreen) {
+bool Window::open(Size size, bool isOffScreen, bool isFullScreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (hasFallenBackOffScreen()) {
         SDL_SetError("no display is available");
@@ -106,7 +114,8 @@ bool Window::open(Size size, bool isOffScreen) {
 
     askForOpenGlEs3();
     if (!isOffScreen) size = fittedToDesktop(size);
-    const Uint32 kind = isOffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 kind = isOffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (isFullScreen) kind |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                                static_cast<int>(size.height), SDL_WINDOW_OPENGL | kind);
     if (!window_) return false;

@@ -11,7 +11,7 @@ namespace tolvo {
 class Window {
 public:
     /// Throws one plain Error when it cannot be had.
-    Window(Size size, bool isOffScreen);
+    Window(Size size, bool isOffScreen, bool isFullScreen = false);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window() { close(); }
@@ -21,11 +21,14 @@ public:
     Size pixelSize() const;
 
     void setIcon(Bitmap icon);
+    /// Covering the whole display, or a window of its own.
+    bool isFullScreen() const;
+    void setFullScreen(bool isFullScreen);
     void makeCurrent();
     void present();
 
 private:
-    bool open(Size size, bool isOffScreen);
+    bool open(Size size, bool isOffScreen, bool isFullScreen);
     void close();
 
     SDL_Window* window_ = nullptr;

@@ -1,5 +1,8 @@
 #include "tests/engine/support/engine_test.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -10,7 +13,31 @@
 namespace tolvo {
 
 EngineOptions testEngineOptions(const std::string& home) {
-    return {.folders = Folders::under(home), .headless = true, .seed = 1, .audio = AudioOutput::Silent};
+    EngineOptions options{.folders = Folders::under(home), .headless = true, .seed = 1, .audio = AudioOutput::Silent};
+    if (const char* device = std::getenv("TOLVO_TEST_DEVICE")) useDevice(options, device);
+    return options;
+}
+
+void useDevice(EngineOptions& options, std::string_view name) {
+    constexpr std::string_view kShapedDesktop = "desktop_";
+    if (!name.starts_with(kShapedDesktop)) {
+        const std::optional<DeviceInfo> profile = deviceProfile(name);
+        require(profile.has_value(), "there is no device \"{}\"", name);
+        options.device = *profile;
+        return;
+    }
+    const std::string_view shape = name.substr(kShapedDesktop.size());
+    int width = 0;
+    int height = 0;
+    const auto [x, afterWidth] = std::from_chars(shape.begin(), shape.end(), width);
+    const bool isShape = afterWidth == std::errc{} && x != shape.end() && *x == 'x' &&
+                         std::from_chars(x + 1, shape.end(), height).ec == std::errc{} && width > 0 && height > 0;
+    require(isShape, "\"{}\" is no shape", shape);
+    options.device = DeviceInfo{};
+    options.device.pixels = desktopScreenOf({static_cast<double>(width), static_cast<double>(height)});
+    const Size& screen = options.device.pixels;
+    options.windowSize = {std::round(options.windowSize.height * screen.width / screen.height),
+                          options.windowSize.height};
 }
 
 EngineTest::EngineTest(const std::function<void(EngineOptions&)>& adjust) : options(testEngineOptions(home.path())) {

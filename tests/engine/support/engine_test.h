@@ -13,8 +13,13 @@
 
 namespace tolvo {
 
-/// A headless desktop with a fixed seed and no sound, whose folders lie under `home`.
+/// A headless desktop with a fixed seed and no sound, whose folders lie under `home`. The variable TOLVO_TEST_DEVICE
+/// names another device for a whole run, as `useDevice` takes it.
 EngineOptions testEngineOptions(const std::string& home);
+
+/// A device by its profile's name, or a desktop of another shape, such as "desktop_16x9", whose window has the
+/// screen's shape. Throws for any other name.
+void useDevice(EngineOptions& options, std::string_view name);
 
 /// A test with a running engine in a home of its own. It fails if an error went unhandled that it did not
 /// announce with `expectErrors`. Play it with the functions of tools/simulator/driver.h.
