@@ -11,6 +11,7 @@ void measureFlow();
 void measureGallery();
 void measureRounds();
 void measurePainting();
+void measureCanvases();
 
 /// The argument with which `measureLaunch` starts this program again, to have it call `showSplash`.
 inline constexpr const char* kSplashArgument = "--splash";

@@ -28,7 +28,7 @@ struct Chapter {
 constexpr Chapter kChapters[] = {
     {"frames", measureFrames},       {"flow", measureFlow},         {"launch", measureLaunch},
     {"gallery", measureGallery},     {"sprites", measureSprites},   {"rounds", measureRounds},
-    {"minimised", measureMinimised}, {"painting", measurePainting},
+    {"minimised", measureMinimised}, {"painting", measurePainting}, {"canvases", measureCanvases},
 };
 
 /// False after an error, the game's unhandled ones included.

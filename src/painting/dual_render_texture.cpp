@@ -16,8 +16,11 @@ DualRenderTexture::DualRenderTexture(Size size, std::optional<BaseBrush> brush, 
     Rect& paintArea = display::newRect(layers, {}, size);
     paintArea.fill = {layers_.committed()};
     paintArea_ = &paintArea;
-    standInView_ = &display::newImageRect(layers, layers_.stroke(), size);
     setView(display::newImageRect(*this, composite_, size));
+    // The stroke under way shows over the composite rather than in it, so that a move costs the stroke's stamps
+    // and not a new composite.
+    standInView_ = &display::newImageRect(*this, layers_.stroke(), size);
+    standInView_->isVisible = false;
     invalidate();
     listenToFingers();
 }
@@ -32,19 +35,18 @@ void DualRenderTexture::popTexture() {
     if (brush_.isEraserMode()) return;
     standInView_->isVisible = false;
     layers_.commit(brush_.totalAlpha);
+    composite_->invalidateCache();
 }
 
 void DualRenderTexture::paint(DisplayObject& object, Vec2 at) {
     placeInView(object, at, true);
-    if (brush_.isEraserMode()) {
+    if (brush_.isEraserMode() || noTracking_) {
+        if (!brush_.isEraserMode()) object.setAlpha(object.alpha() * brush_.totalAlpha);
         layers_.drawCommitted(object);
-    } else if (noTracking_) {
-        object.setAlpha(object.alpha() * brush_.totalAlpha);
-        layers_.drawCommitted(object);
+        composite_->invalidateCache();
     } else {
         layers_.drawStroke(object);
     }
-    invalidate();
 }
 
 void DualRenderTexture::invalidate() {

@@ -12,8 +12,9 @@ struct Material {
     Size size;
 };
 
-/// A colouring canvas: a template picture, the paint over it in a chosen blend mode, and the stroke under way,
-/// all composed into one texture. Strokes start only inside its shape, and the template is never erased.
+/// A colouring canvas: a template picture and the paint over it in a chosen blend mode, composed into one texture,
+/// and over that the stroke under way, in the same blend mode. Strokes start only inside its shape, and the template
+/// is never erased.
 class DualRenderTexture : public BaseCanvas {
 public:
     DualRenderTexture(Size size, std::optional<BaseBrush> brush, Material material, StartArea shape);

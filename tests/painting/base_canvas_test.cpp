@@ -133,6 +133,25 @@ TEST_F(BaseCanvasTest, StampsTurnAlongTheStrokeOrAtRandom) {
     EXPECT_GT(turns.size(), 30U);
     EXPECT_GE(*turns.begin(), -1800);
     EXPECT_LE(*turns.rbegin(), 1810);
+
+    // On screen: of arrows stamped at random, hardly any points the way it was drawn, as an unturned one does.
+    canvas.clear();
+    std::vector<Vec2> row;
+    for (int i = 0; i < 6; ++i) row.push_back(kMiddle + Vec2{-375.0 + 150 * i, 150});
+    for (const Vec2 place : row) canvas.drawMeshPointsDirectly({place}, &tumbling);
+    BaseBrush still = tumbling;
+    still.randomDirection = false;
+    const Vec2 unturned = kMiddle + Vec2{0, -150};
+    canvas.drawMeshPointsDirectly({unturned}, &still);
+    const Picture tumbled = pictureOf(canvas);
+    const auto pointsAsDrawn = [&tumbled](Vec2 place) {
+        const auto painted = [&](Vec2 offset) { return tumbled.alphaAt(place + offset) > 200; };
+        return painted({8, 15}) && painted({8, -15}) && painted({28, 0}) && painted({-30, 0}) && !painted({-10, 20}) &&
+               !painted({-10, -20});
+    };
+    EXPECT_TRUE(pointsAsDrawn(unturned));
+    EXPECT_LT(std::ranges::count_if(row, pointsAsDrawn), 2);
+    for (const Vec2 place : row) EXPECT_GT(tumbled.alphaAt(place), 200);
 }
 
 TEST_F(BaseCanvasTest, AnEraserWipesPaintAndClearingWipesAll) {
