@@ -147,6 +147,8 @@ TEST_F(GestureTest, TheTrailFollowsTheFingerAndFadesAndExitLeavesNothing) {
     EXPECT_EQ(touches().touch.count(), listeners);
     recogniser->Pause();
     EXPECT_FALSE(recogniser->isPaused());
+    recogniser->setText();
+    EXPECT_EQ(recogniser->label(), nullptr);
 }
 
 TEST_F(GestureTest, TheSoundStartsAtTheFirstMoveAndIsNotRestartedWhileItPlays) {

@@ -70,6 +70,7 @@ GestureRecognizer::GestureRecognizer(Group& layer, GestureOptions options, BaseS
 }
 
 void GestureRecognizer::setText(std::optional<Vec2> at) {
+    if (!isStart_) return;
     if (textGest_) textGest_->removeSelf();
     Text& label = display::newText(*group_->parent(), "Gesture:", at.value_or(screen().center()), kLabelSize);
     label.fillColor = {1, 0, 0, 1};

@@ -59,7 +59,7 @@ public:
     /// The trail and the label go on top of `layer`'s children.
     GestureRecognizer(Group& layer, GestureOptions options, BaseSoundList& table = ui::soundLoader());
 
-    /// The label, at `at` or at the middle of the screen.
+    /// The label, at `at` or at the middle of the screen; nothing after `Exit`.
     void setText(std::optional<Vec2> at = {});
     /// The list itself; none after `Exit`.
     const std::vector<std::string>* GestureResult() const { return isStart_ ? &resultList_ : nullptr; }
