@@ -20,8 +20,12 @@ constexpr const char* kNormalFlow[] = {
     "saved course", "saved new car", "saved edit", "deleted", "downloaded", "uploaded"};
 // clang-format on
 
+constexpr std::string_view kNormalScreen = "app.ui.scene_";
+
+/// A screen of the normal flow by its short name ("home"), any other by its whole one.
 std::string screenName() {
-    return scenes().currentName().substr(std::string_view("app.ui.scene_").size());
+    const std::string& name = scenes().currentName();
+    return name.starts_with(kNormalScreen) ? name.substr(kNormalScreen.size()) : name;
 }
 
 std::string workshopKind() {
@@ -73,6 +77,14 @@ std::vector<std::string> Census::unseen() const {
     std::ranges::copy_if(kNormalFlow, std::back_inserter(missing),
                          [this](const char* what) { return !counts_.contains(what); });
     return missing;
+}
+
+std::set<std::string> Census::otherScreensSeen() const {
+    std::set<std::string> screens;
+    for (const auto& [what, times] : counts_) {
+        if (what.starts_with("app.")) screens.insert(what);
+    }
+    return screens;
 }
 
 std::string Census::summary() const {

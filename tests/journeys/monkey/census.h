@@ -20,6 +20,8 @@ public:
 
     /// The parts of the normal flow that have no visit yet.
     std::vector<std::string> unseen() const;
+    /// The screens visited that are not of the normal flow, by their whole names.
+    std::set<std::string> otherScreensSeen() const;
     std::string summary() const;
 
 private:

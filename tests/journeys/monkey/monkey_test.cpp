@@ -1,10 +1,13 @@
 #include "tests/journeys/monkey/monkey.h"
 
 #include <cstdlib>
+#include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "devtools/menus/test_scene_info.h"
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "engine/screens/scene_manager.h"
@@ -15,6 +18,7 @@
 #include "tests/journeys/monkey/strokes.h"
 #include "tests/sharing/support/test_service.h"
 #include "ui/screens/course.h"
+#include "ui/screens/scene_helper.h"
 
 namespace tolvo::monkey {
 namespace {
@@ -23,6 +27,9 @@ constexpr long kEventsPerSeed = 10'000;
 constexpr int kMostSeeds = 40;
 constexpr const char* kDevices[] = {"desktop", "tablet", "phone", "desktop", "android"};
 constexpr int kPlantedCars = 7;
+/// The developer screens are played from the test menu, a few seeds of them.
+constexpr int kDeveloperSeeds = 6;
+constexpr long kDeveloperEventsPerSeed = 4'000;
 
 /// The seed decides the device, whether there is a service, whether the child has played before, and every touch.
 class MonkeyTest : public app::GameTest {
@@ -43,7 +50,36 @@ protected:
                               monkey.hand().strokes(), monkey.frames()));
     }
 
+    /// The same child, let loose from the test menu, where the developer screens and the craft are.
+    void playDeveloperSeed(int seed) {
+        printLine(fmt::format("monkey: developer seed {}", seed));
+        launchFor(seed);
+        ui::gotoScene(devtools::test_scene_info::home());
+        waitForScreen(devtools::test_scene_info::kHome);
+        Monkey monkey(census);
+        try {
+            while (monkey.hand().events() < kDeveloperEventsPerSeed) {
+                monkey.play(rng().integer(100, 1000));
+                checkAtRest();
+                if (chance(0.2)) backToTheTestMenu();
+            }
+        } catch (const Error& error) {
+            saveScreenshot(fmt::format("monkey-developer-{}", seed));
+            ADD_FAILURE() << fmt::format("{0}, on {1} after {2} events, from the test menu with seed {3}", error.what(),
+                                         scenes().currentName(), monkey.hand().events(), seed);
+        }
+        for (const std::string& screen : census.otherScreensSeen()) developerScreens_.insert(screen);
+        printLine(fmt::format("monkey: developer seed {} took {} events, {} strokes, {} frames", seed,
+                              monkey.hand().events(), monkey.hand().strokes(), monkey.frames()));
+    }
+
+    static void backToTheTestMenu() {
+        ui::gotoScene(devtools::test_scene_info::home());
+        waitForScreen(devtools::test_scene_info::kHome);
+    }
+
     Census census;
+    std::set<std::string> developerScreens_;
 
 private:
     void launchFor(int seed) {
@@ -105,6 +141,13 @@ TEST_F(MonkeyTest, GoesEverywhereAndBreaksNothing) {
         EXPECT_THAT(census.unseen(), testing::IsEmpty());
     }
     printLine("monkey: visits " + census.summary());
+}
+
+TEST_F(MonkeyTest, PlaysTheDeveloperScreensToo) {
+    for (int seed = 1; seed <= kDeveloperSeeds && !HasFailure(); ++seed) playDeveloperSeed(seed);
+    printLine(fmt::format("monkey: from the test menu it saw {}", fmt::join(developerScreens_, ", ")));
+    // The test menu leads on: the monkey gets beyond it.
+    EXPECT_GE(developerScreens_.size(), 3u);
 }
 
 }  // namespace
