@@ -47,6 +47,9 @@ public:
     Handle<DisplayObject> tiedShadow;
     /// The picture with its paint layer, once the part is painted.
     Handle<Group> tiedCanvasGroup;
+
+    /// Where its piece is dropped: the outline, or for a part without one its hidden picture.
+    DisplayObject* place() const { return tiedEdge ? tiedEdge.get() : tiedImage.get(); }
 };
 
 /// The group of the figure's parts, in draw order, and what painting and saving need of the figure.

@@ -3,6 +3,7 @@
 #include "craft/fit_together.h"
 #include "engine/display/display.h"
 #include "foundation/config/screen_metrics.h"
+#include "tests/craft/support/craft_test.h"
 #include "tests/ui/support/ui_test.h"
 #include "tools/simulator/driver.h"
 
@@ -135,6 +136,21 @@ TEST_F(FitTest, PartsComeOutByKeyAndOnlyTheFirstRevealHearsOfTheEnd) {
     EXPECT_FALSE(shows(fit.findTargetByName("body")->tiedEdge));
     EXPECT_TRUE(shows(fit.findTargetByName("body")->tiedImage));
     EXPECT_EQ(done, 1);
+}
+
+/// The kite's parts are cut from sheets but have no outline of their own.
+using KiteFitTest = CraftTest;
+
+TEST_F(KiteFitTest, APartWithoutAnOutlineTakesItsPieceAtItsHiddenPicture) {
+    const BasePathInfo paths = BasePathInfo::of(kFigure);
+    FitTogether& fit = FitTogether::create(
+        stage(), host,
+        {.basePathInfo = paths, .roleName = kFigure, .roleJsonFile = paths.exportPath + "skeleton.json"});
+    const FitPart& sail = *fit.findTargetByName("sail");
+    EXPECT_FALSE(sail.tiedEdge);
+    ASSERT_TRUE(sail.tiedImage);
+    EXPECT_FALSE(sail.tiedImage->isVisible);
+    EXPECT_EQ(sail.place(), sail.tiedImage.get());
 }
 
 }  // namespace

@@ -121,21 +121,24 @@ void SceneOutline::onCreate() {
 
     DisplayObject* sheets[] = {&cut};
     ui::animation::moveOut(sheets);
+    // The figure goes to the corner as the sheets come in, in time for the child's first look.
     timerHelper_->performWithDelay(kSheetsInMs, [this] {
-        toCorner([this] {
-            if (DisplayObject * sheets[] = {cutScene_.get()}; sheets[0]) ui::animation::moveIn(sheets);
-        });
+        toCorner();
+        sheetsIn();
     });
 }
 
-void SceneOutline::toCorner(Callback then) {
+void SceneOutline::toCorner() {
     Group& fitGroup = *fitGroup_;
     const ScreenMetrics& metrics = screen();
     transMgr.add(fitGroup, {.time = kCornerMs,
                             .x = metrics.L - kCornerX * fitGroup.contentWidth(),
                             .y = metrics.T - kCornerY * fitGroup.contentHeight(),
-                            .rotation = kCornerTurn,
-                            .onComplete = std::move(then)});
+                            .rotation = kCornerTurn});
+}
+
+void SceneOutline::sheetsIn() {
+    if (DisplayObject * sheets[] = {cutScene_.get()}; sheets[0]) ui::animation::moveIn(sheets);
 }
 
 void SceneOutline::onCutOff(craft::CutImage& piece) {
@@ -171,10 +174,11 @@ void SceneOutline::startFitting() {
     }
     fit.startToFit(scattered);
     for (DisplayObject* piece : scattered) {
-        craft::FitPart* place = fit.findTargetByName(piece->name);
-        if (!place || !place->tiedEdge) continue;
+        const craft::FitPart* part = fit.findTargetByName(piece->name);
+        DisplayObject* place = part ? part->place() : nullptr;
+        if (!place) continue;
         fitTouch_->moveTouch(
-            *piece, *place->tiedEdge, [this](DisplayObject& fitted) { onFitted(fitted); }, [this] { onAllFitted(); });
+            *piece, *place, [this](DisplayObject& fitted) { onFitted(fitted); }, [this] { onAllFitted(); });
     }
 }
 
@@ -195,9 +199,8 @@ void SceneOutline::onAllFitted() {
     paint_->setTarget(fit.skeletonGroup);
     timerHelper_->performWithDelay(kPaintInMs, [this] {
         paint_->appear();
-        toCorner([this] {
-            if (DisplayObject * sheets[] = {cutScene_.get()}; sheets[0]) ui::animation::moveIn(sheets);
-        });
+        toCorner();
+        sheetsIn();
     });
 }
 

@@ -42,7 +42,8 @@ private:
     void onDestroy() override;
 
     /// The figure's group, out of the way at the top left while the sheets are cut.
-    void toCorner(Callback then);
+    void toCorner();
+    void sheetsIn();
     void onCutOff(craft::CutImage& piece);
     void onComplete();
     void startFitting();
