@@ -13,9 +13,9 @@
 #include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/image.h"
 #include "foundation/graphics/mod_color.h"
-#include "foundation/log/logger.h"
 #include "ui/animation/animation.h"
 #include "ui/buttons/ui.h"
+#include "ui/screens/course.h"
 #include "ui/screens/loading.h"
 #include "ui/screens/scene_helper.h"
 
@@ -205,10 +205,17 @@ void SceneOutline::onAllFitted() {
 }
 
 void SceneOutline::onSaved(const std::string& path) {
-    debugLine("saved " + path);
-    // The penguins have no course game: the child goes back where the craft was opened from.
     ui::loading().destroy();
-    goBack();
+    // A course with a game of its own plays it with the painted figure; the others go back where the craft was
+    // opened from.
+    const std::optional<std::string> game = ui::course::getGameName(kCourseType);
+    if (!game) return goBack();
+    ui::gotoScene(ui::scene_info::game({.pageNo = info.pageNo,
+                                        .courseName = std::string(kCourseType),
+                                        .levelID = info.levelID,
+                                        .roleName = shortName(kRole),
+                                        .rolePathName = path.substr(path.find('/') + 1),
+                                        .gameName = *game}));
 }
 
 void SceneOutline::goBack() {
