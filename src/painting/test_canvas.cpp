@@ -118,4 +118,9 @@ void MaskedCanvas::onSystemResume() {
     timerMgr.setTimeout(kResumeRedrawMs, [this] { layers_.redraw(); });
 }
 
+void MaskedCanvas::clearSelf() {
+    timerMgr.cancelAll();
+    removeSelf();
+}
+
 }  // namespace tolvo::painting

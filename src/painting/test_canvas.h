@@ -70,6 +70,8 @@ public:
     Picture& clonePaint() const;
     /// Draws the pictures again a little after the resume.
     void onSystemResume() override;
+    /// Cancels its timers and removes it, with its views.
+    void clearSelf();
 
 protected:
     bool canListen() const override { return static_cast<bool>(shape_); }

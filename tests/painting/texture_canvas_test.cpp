@@ -153,6 +153,15 @@ TEST_F(TextureCanvasTest, AMaskedCanvasTakesNoFingerBeforeItHasItsShapeAndViews)
     stroke(line(left, right));
     EXPECT_TRUE(bare.isDirty());
     EXPECT_GT(pictureOf(bare).alphaAt(kMiddle), 200);
+
+    // Its redraw after a resume waits a little, and ends with it.
+    const int timers = engine().counts().timers;
+    bare.onSystemResume();
+    EXPECT_EQ(engine().counts().timers, timers + 1);
+    bare.clearSelf();
+    EXPECT_TRUE(bare.isRemoved());
+    sim::waitMs(50);
+    EXPECT_EQ(engine().counts().timers, timers);
 }
 
 TEST_F(TextureCanvasTest, AColouringCanvasPaintsOverItsTemplateAndKeepsIt) {
