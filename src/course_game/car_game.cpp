@@ -169,7 +169,7 @@ void CarGame::onSystemSuspend() {
     releaseEveryFocus();
     if (isPaused() || gameFinished_) return;
     pause();
-    courseHost_.showPause(stage(), {});
+    courseHost_.showSuspendedPause(stage());
 }
 
 void CarGame::onExit() {

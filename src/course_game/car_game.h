@@ -21,6 +21,9 @@ public:
     virtual void finish() = 0;
     /// Shows the choices for a paused game over `parent`.
     virtual void showPause(Group& parent, const ui::PopupOptions& entrance) = 0;
+    /// The same, for a game that the system suspended: there edit restarts, and replay only closes the popup (and
+    /// lets the game go on, since nothing else would).
+    virtual void showSuspendedPause(Group& parent) = 0;
 };
 
 /// The side-scrolling game: the child's car drives towards the side on which a finger is held, past a gift box,

@@ -3,6 +3,7 @@
 #include "car/document/loaders.h"
 #include "engine/physics/physics.h"
 #include "figures/game/game_manager.h"
+#include "foundation/graphics/display_ext.h"
 #include "level_doc/runtime.h"
 #include "track/popups/game_finish.h"
 #include "track/popups/game_pause.h"
@@ -77,17 +78,30 @@ void SceneGame::onStopButton() {
 }
 
 void SceneGame::showPause(Group& parent, const ui::PopupOptions& entrance) {
-    const auto goOn = [this] {
-        game_->resume();
-        controls_->release();
-    };
-    auto& popup = track::GamePause::create(transMgr, parent,
-                                           {.onContinue = goOn,
-                                            .onHome = [this] { home(); },
-                                            .onEdit = [this] { edit(); },
-                                            .onRestart = [this] { restart(); }});
+    openPause(parent, entrance,
+              {.onContinue = [this] { goOn(); },
+               .onHome = [this] { home(); },
+               .onEdit = [this] { edit(); },
+               .onRestart = [this] { restart(); }});
+}
+
+void SceneGame::showSuspendedPause(Group& parent) {
+    openPause(parent, {},
+              {.onContinue = [this] { goOn(); },
+               .onHome = [this] { home(); },
+               .onEdit = [this] { restart(); },
+               .onRestart = [this] { goOn(); }});
+}
+
+void SceneGame::openPause(Group& parent, const ui::PopupOptions& entrance, track::GamePause::Choices choices) {
+    auto& popup = track::GamePause::create(transMgr, parent, std::move(choices));
     popup.popup(entrance);
     pausePopup_ = popup;
+}
+
+void SceneGame::goOn() {
+    game_->resume();
+    controls_->release();
 }
 
 void SceneGame::finish() {
@@ -115,8 +129,10 @@ void SceneGame::edit() {
     });
 }
 
+/// A finger that stays down on the view must not drive the next game, nor hold a button of the one that ends.
 void SceneGame::clearBehindOverlay(Callback then) {
     ui::loading().start(*this, [this, then = std::move(then)] {
+        display::cancelAllTouchEvent(view());
         clear();
         then();
     });

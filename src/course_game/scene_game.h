@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course_game/course_controls.h"
+#include "track/popups/game_pause.h"
 
 namespace tolvo::course_game {
 
@@ -14,6 +15,7 @@ public:
     car::CarFolder carFolder() const override;
     void finish() override;
     void showPause(Group& parent, const ui::PopupOptions& entrance) override;
+    void showSuspendedPause(Group& parent) override;
 
 private:
     void onCreate() override;
@@ -21,6 +23,8 @@ private:
     void onDestroy() override;
 
     void startGame();
+    void openPause(Group& parent, const ui::PopupOptions& entrance, track::GamePause::Choices choices);
+    void goOn();
     void loadCar();
     void onStopButton();
     void clear();

@@ -58,6 +58,22 @@ TEST_F(HomeTest, ATouchOnTheBackgroundPutsTheMusicPanelAwayAndItsHandleBringsItB
     EXPECT_EQ(sim::findLeaf("music").value().center(), shown);
 }
 
+// The panel starts put away there, but its handle must still bring the music switch back.
+class HomeOnMacOS : public MenusTest {
+protected:
+    HomeOnMacOS() : MenusTest("desktop", "macos") {}
+};
+
+TEST_F(HomeOnMacOS, TheMusicPanelStartsPutAwayAndItsHandleBringsItBack) {
+    visit(ui::scene_info::home());
+    sim::waitMs(700);
+    EXPECT_FALSE(sim::findLeaf("music"));
+    sim::tapOn("ui1-shou.png");
+    sim::waitMs(700);
+    sim::tapOn("ui1-music-on.png");
+    EXPECT_FALSE(APP().config.music_state);
+}
+
 TEST_F(HomeTest, TenTapsInTheCornerInOneVisitOpenDeveloperMode) {
     const Vec2 corner{screen().R - 50, screen().B - 50};
     for (int visits = 0; visits < 2; ++visits) {

@@ -40,7 +40,6 @@ void SceneHome::onCreate() {
 
     auto& panel = view().add<MusicSwitch>(*this);
     panel.setPosition({screen().L + kPanelShown.x * panel.width(), screen().T + kPanelShown.y * panel.height()});
-    panel.isVisible = !platform::isMacOS();
 
     Handle<DisplayObject> gallery;
     if (!car::SavedCars().list().empty()) {
@@ -52,7 +51,9 @@ void SceneHome::onCreate() {
     addTopButton("/scene/home/ui7-icon-7-1.png", panel.y(), gallery ? kInnerPlace : kOuterPlace, share).name =
         "sharing";
 
-    makePanelHide(panel, {gallery, start});
+    const ui::HiddenTrigger panelHandle = makePanelHide(panel, {gallery, start});
+    // There the panel starts put away, and its handle brings it back as anywhere else.
+    if (platform::isMacOS()) panelHandle.hide();
     addDeveloperCorner();
     levelScene_->start();
     timerMgr.setTimeout(start, kRevealAfterMs, [this, &start] { reveal(start); });
@@ -75,7 +76,7 @@ void SceneHome::addBackground(const ui::PsdUiManager& layout) {
     levelScene_->create();
 }
 
-void SceneHome::makePanelHide(Group& panel, std::vector<Handle<DisplayObject>> exceptions) {
+ui::HiddenTrigger SceneHome::makePanelHide(Group& panel, std::vector<Handle<DisplayObject>> exceptions) {
     const Vec2 hidden{panel.x(), screen().T + kPanelHiddenY * panel.height()};
     const ui::HiddenTrigger control = ui::addLeftTopHiddenTrigger(transMgr, view(), panel, panel.position(), hidden);
     // The panel's place counts even while the panel is on its way there.
@@ -83,6 +84,7 @@ void SceneHome::makePanelHide(Group& panel, std::vector<Handle<DisplayObject>> e
     place.isVisible = false;
     exceptions.insert(exceptions.end(), {place, control.trigger});
     ui::addScreenHiddenDetect(view(), std::move(exceptions), [control] { control.hide(); });
+    return control;
 }
 
 ui::ButtonView& SceneHome::addTopButton(const char* picture, double y, double widthsFromRight,

@@ -2,6 +2,7 @@
 
 #include "menus/common/menu_scene.h"
 #include "menus/home/home_scene.h"
+#include "ui/buttons/widget_helper.h"
 
 namespace tolvo::menus {
 
@@ -14,7 +15,7 @@ private:
     DisplayObject& wireStartButton(const ui::PsdUiManager& layout);
     void addBackground(const ui::PsdUiManager& layout);
     /// The panel slides away at a touch anywhere but on itself and on these.
-    void makePanelHide(Group& panel, std::vector<Handle<DisplayObject>> exceptions);
+    ui::HiddenTrigger makePanelHide(Group& panel, std::vector<Handle<DisplayObject>> exceptions);
     ui::ButtonView& addTopButton(const char* picture, double y, double widthsFromRight, ui::ButtonHandler onEvent);
     void addDeveloperCorner();
     void reveal(DisplayObject& startButton);

@@ -18,8 +18,11 @@ class EmptyScreen : public ui::MyScene {
 
 }  // namespace
 
-MenusTest::MenusTest(std::string_view device)
-    : CarTest([device](EngineOptions& engine) { engine.device = deviceProfile(device).value(); }) {
+MenusTest::MenusTest(std::string_view device, std::string_view platform)
+    : CarTest([device, platform](EngineOptions& engine) {
+          engine.device = deviceProfile(device).value();
+          if (!platform.empty()) engine.device.platform = platform;
+      }) {
     using namespace ui::scene_info;
     ui::SceneRegistry& registry = ui::sceneRegistry();
     registry.add<SceneHome>(kHome);

@@ -12,7 +12,8 @@ namespace tolvo::menus {
 /// A test with the menu screens registered. The workshop and the track are empty screens that keep their `info`.
 class MenusTest : public car::CarTest {
 protected:
-    explicit MenusTest(std::string_view device = "desktop");
+    /// A device's profile, as another platform when `platform` is given.
+    explicit MenusTest(std::string_view device = "desktop", std::string_view platform = {});
 
     /// Goes there as the game does, behind the overlay.
     static void visit(const ui::SceneDescriptor& descriptor);
