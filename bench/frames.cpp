@@ -4,6 +4,7 @@
 #include "bench/support/measures.h"
 #include "bench/support/report.h"
 #include "bench/support/rig.h"
+#include "devtools/menus/test_scene_info.h"
 #include "engine/display/display.h"
 #include "engine/render/graphics.h"
 #include "engine/time/clock.h"
@@ -175,6 +176,26 @@ void measureHeavyCase(const car::CarFolder& car) {
     reportStill("waiting popup");
 }
 
+/// The water experiment, plucked in the middle and let ring out, again and again: every frame moves each of its
+/// columns.
+Frames ringWater() {
+    constexpr double kPluckDepth = 300;
+    constexpr int kFramesHeld = 10;
+    constexpr int kFramesRinging = 190;
+    ui::gotoScene(devtools::test_scene_info::water({}));
+    Rig::waitForScreen(devtools::test_scene_info::kWater);
+    const Vec2 surface{screen().CX, screen().CY + 0.15 * screen().RH};
+    drawFirstFrame();
+    return framesOf([&] {
+        for (int played = 0; played < kFramesPerCase; played += kFramesHeld + kFramesRinging) {
+            sim::down(surface);
+            sim::slide(surface, surface + Vec2{0, kPluckDepth}, kFramesHeld);
+            sim::up(surface + Vec2{0, kPluckDepth});
+            sim::runFrames(kFramesRinging);
+        }
+    });
+}
+
 }  // namespace
 
 void measureFrames() {
@@ -184,6 +205,7 @@ void measureFrames() {
     report("home", watchHome(), kDrawCalls, "");
     report("workshop", dragInWorkshop(heavyCar), kDrawCallsInWorkshop, ", dragging over the heavy car");
     reportStill("still workshop");
+    report("water experiment", ringWater(), kDrawCalls, ", plucked and ringing");
     measureHeavyCase(heavyCar);
 }
 

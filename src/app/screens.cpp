@@ -7,6 +7,9 @@
 #include "devtools/demos/scene_removeable_pager_slider.h"
 #include "devtools/demos/scene_spine.h"
 #include "devtools/demos/scene_test_camera.h"
+#include "devtools/experiments/scene_experiment.h"
+#include "devtools/experiments/spin_paint.h"
+#include "devtools/experiments/water.h"
 #include "devtools/menus/developer_menus.h"
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/scene_select.h"
@@ -48,6 +51,8 @@ void registerScreens(ui::SceneRegistry& registry) {
     registry.add<devtools::SceneTest2>(devtools::test_scene_info::kTest2);
     registry.add<devtools::SceneTestCamera>(devtools::test_scene_info::kTestCamera);
     registry.add<devtools::SceneOutline>(devtools::test_scene_info::kOutline);
+    registry.add<devtools::SceneExperiment<devtools::SpinPaint>>(devtools::test_scene_info::kSpinPaint);
+    registry.add<devtools::SceneExperiment<devtools::Water>>(devtools::test_scene_info::kWater);
 }
 
 }  // namespace tolvo::app

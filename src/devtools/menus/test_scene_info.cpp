@@ -75,6 +75,14 @@ SceneDescriptor car(PageNo pageNo, Name name, std::optional<int> materialId, std
             {.pageNo = pageNo, .name = std::move(name), .materialId = materialId, .isColorful = isColorful}};
 }
 
+SceneDescriptor spinPaint(PageNo pageNo) {
+    return plain(kSpinPaint, pageNo);
+}
+
+SceneDescriptor water(PageNo pageNo) {
+    return plain(kWater, pageNo);
+}
+
 }  // namespace tolvo::devtools::test_scene_info
 
 namespace tolvo::devtools::record_scene_info {

@@ -23,6 +23,9 @@ inline constexpr std::string_view kSave = "app.ui.test.scene_save_resume";
 inline constexpr std::string_view kSelect = "app.ui.test.scene_select";
 inline constexpr std::string_view kSpine = "app.ui.test.scene_spine";
 inline constexpr std::string_view kCar = "app.ui.scene_car";
+/// The two experiments that no menu lists, for `--screen`.
+inline constexpr std::string_view kSpinPaint = "app.ui.test.scene_spin_paint";
+inline constexpr std::string_view kWater = "app.ui.test.scene_water";
 
 using ui::SceneDescriptor;
 using PageNo = ui::scene_info::PageNo;
@@ -45,6 +48,8 @@ SceneDescriptor test_spine(PageNo pageNo);
 /// The production home screen.
 SceneDescriptor test_home(PageNo pageNo);
 SceneDescriptor car(PageNo pageNo, Name name, std::optional<int> materialId, std::optional<bool> isColorful);
+SceneDescriptor spinPaint(PageNo pageNo);
+SceneDescriptor water(PageNo pageNo);
 
 }  // namespace tolvo::devtools::test_scene_info
 

@@ -7,6 +7,9 @@
 #include "devtools/demos/scene_removeable_pager_slider.h"
 #include "devtools/demos/scene_spine.h"
 #include "devtools/demos/scene_test_camera.h"
+#include "devtools/experiments/scene_experiment.h"
+#include "devtools/experiments/spin_paint.h"
+#include "devtools/experiments/water.h"
 #include "devtools/menus/developer_menus.h"
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/developer_courses.h"
@@ -38,6 +41,8 @@ DevtoolsTest::DevtoolsTest() {
     registry.add<SceneTest2>(test_scene_info::kTest2);
     registry.add<SceneTestCamera>(test_scene_info::kTestCamera);
     registry.add<SceneOutline>(test_scene_info::kOutline);
+    registry.add<SceneExperiment<SpinPaint>>(test_scene_info::kSpinPaint);
+    registry.add<SceneExperiment<Water>>(test_scene_info::kWater);
     registry.add<KeepsItsInfo>(test_scene_info::kTest5);
     registry.add<KeepsItsInfo>(kCutHost);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "level_doc/runtime.h"
 #include "tests/menus/support/menus_test.h"
 
 namespace tolvo::devtools {
@@ -17,6 +18,9 @@ protected:
     static void open(const ui::SceneDescriptor& descriptor);
     /// What the game holds at the moment, of the kinds that a screen must let go of as it ends.
     static std::array<int, 4> holdings();
+
+private:
+    level_doc::Runtime levels_;
 };
 
 /// What the console received while it lived.
