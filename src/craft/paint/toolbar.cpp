@@ -55,16 +55,15 @@ BrushBar::BrushBar(CanvasManager* manager) {
     double rowTop = kRowY;
     for (const BrushEntry& brush : list.brushesList) {
         const double width = brush.size.width;
-        ui::ButtonBarEntry& entry = entries.emplace_back(ui::ButtonBarEntry{
-            .x = x + width / 2,
-            .y = kRowY,
-            .defaultImage = drawPicture(brush.defaultImage),
-            .overImage = drawPicture(brush.overImage),
-            .memberInGroup = {{.over = kSelected, .color = hex2rgb(brush.memberColor.value_or("ffffff"))}},
-            .selected = brush.selected,
-            .tiedAudioId = std::string(kColorCue),
-            .onPress = [this, color = brush.color](ui::BarButton&) { onColor(color); }});
-        (void)entry;
+        entries.push_back(
+            {.x = x + width / 2,
+             .y = kRowY,
+             .defaultImage = drawPicture(brush.defaultImage),
+             .overImage = drawPicture(brush.overImage),
+             .memberInGroup = {{.over = kSelected, .color = hex2rgb(brush.memberColor.value_or("ffffff"))}},
+             .selected = brush.selected,
+             .tiedAudioId = std::string(kColorCue),
+             .onPress = [this, color = brush.color](ui::BarButton&) { onColor(color); }});
         x += width;
         rowTop = std::min(rowTop, kRowY - brush.size.height / 2);
         if (brush.selected) initBrushColor = brush.color.substr(0, 6);
