@@ -2,7 +2,10 @@
 
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/developer_courses.h"
+#include "engine/device/device.h"
 #include "foundation/config/app.h"
+#include "foundation/helpers/display_tree.h"
+#include "menus/popups/calculater.h"
 #include "tests/devtools/support/devtools_test.h"
 
 namespace tolvo::devtools {
@@ -58,6 +61,25 @@ TEST_F(MenuTest, TheTenthReleaseOfTheHiddenCornerSwitchesDeveloperModeOnAndLater
     const std::string lines = console.text();
     const std::string said = "test mode is on ...... ";
     EXPECT_NE(lines.find(said), lines.rfind(said)) << lines;
+}
+
+TEST_F(MenuTest, TheShareButtonsGateOpensTheStorePageOfTheDeploymentOrSaysThereIsNone) {
+    const auto answerTheGate = [] {
+        sim::tapOn("share");
+        const auto* gate = dynamic_cast<const menus::Calculater*>(findChild(stage(), "gate"));
+        ASSERT_NE(gate, nullptr);
+        sim::tapOn(fmt::format("key {}", gate->num1 + gate->num2));
+        sim::waitMs(500);
+    };
+    open({std::string(kRecordHome)});
+    ConsoleLines console;
+    answerTheGate();
+    EXPECT_THAT(console.text(), HasSubstr("names no store page"));
+    EXPECT_THAT(device().openedURLs(), testing::IsEmpty());
+
+    APP().config.service.storeURL = "https://store.example/tolvo";
+    answerTheGate();
+    EXPECT_THAT(device().openedURLs(), testing::ElementsAre("https://store.example/tolvo"));
 }
 
 TEST_F(MenuTest, TheCourseListSwipesToItsLastPageWhereTheDevelopersCourseOpensTheCuttingHost) {

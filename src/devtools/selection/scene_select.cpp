@@ -9,6 +9,7 @@
 #include "foundation/touch/touch_manager.h"
 #include "foundation/touch/touch_record.h"
 #include "menus/home/music_switch.h"
+#include "ui/views/pagers.h"
 
 namespace tolvo::devtools {
 namespace {
@@ -18,6 +19,7 @@ constexpr Size kTileSize{400, 200};
 constexpr double kLabelSize = 44;
 constexpr double kPressedScale = 0.95;
 constexpr double kSwipeDistance = 30;
+constexpr Color kInk{0.184, 0.208, 0.278, 1};
 
 /// A locked course opens in the course game's host, with the params that the workshop would take.
 ui::SceneDescriptor screenOf(const ui::CourseEntry& course, const ui::SceneInfo& pick) {
@@ -40,6 +42,10 @@ void SceneSelect::onCreate() {
     grid_->setScrollAble(true);
     grid_->attachCellRender(
         [this](const ui::GridCell& cell, auto&) -> DisplayObject& { return newCell(courses_.at(cell.id)); });
+    // The page count is read on a white page.
+    for (const Owned<DisplayObject>& child : view().childList()) {
+        if (auto* pager = dynamic_cast<ui::NumberPager*>(child.get())) pager->text().fillColor = kInk;
+    }
     grid_->render();
     Log().debug(fmt::format("page info:{}", info.pageNo.value_or(0)));
     if (info.pageNo) grid_->swithToPage(*info.pageNo);
