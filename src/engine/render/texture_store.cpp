@@ -103,22 +103,24 @@ TextureStore::TextureStore() {
     white_ = addAlone({1, 1, kWhitePixel}, {.isOpaque = true}, {0, 0, 1, 1});
 }
 
-std::unique_ptr<StoredPicture> TextureStore::add(const Bitmap& bitmap, const Bounds& picture) {
+ReadyPicture TextureStore::Readier::operator()(Bitmap bitmap, const Bounds& picture) const {
     const int longerSide = std::max(bitmap.width, bitmap.height);
-    if (longerSide > maxSide_) return add(bitmap.halved(), Matrix::placing({}, 0, {0.5, 0.5}).apply(picture));
+    if (longerSide > maxSide_) return (*this)(bitmap.halved(), Matrix::placing({}, 0, {0.5, 0.5}).apply(picture));
 
     TextureView view = survey(bitmap, picture);
-    if (longerSide > kMaxSideInAtlas || bitmap.width * bitmap.height > kMaxPixelsInAtlas) {
-        return addAlone(bitmap, view, picture);
-    }
-
+    view.isInAtlas = longerSide <= kMaxSideInAtlas && bitmap.width * bitmap.height <= kMaxPixelsInAtlas;
     // The border keeps filtering from reaching the neighbours.
-    const Bitmap bordered = bitmap.bordered();
-    const auto [page, room] = findRoomInAtlas(bordered.width, bordered.height);
-    upload(*page, room, bordered);
-    view.isInAtlas = true;
+    if (view.isInAtlas) bitmap = bitmap.bordered();
+    return {std::move(bitmap), picture, view};
+}
+
+std::unique_ptr<StoredPicture> TextureStore::add(ReadyPicture ready) {
+    if (!ready.view.isInAtlas) return addAlone(ready.pixels, ready.view, ready.picture);
+
+    const auto [page, room] = findRoomInAtlas(ready.pixels.width, ready.pixels.height);
+    upload(*page, room, ready.pixels);
     return std::make_unique<StoredPicture>(
-        page, room, placed(view, page->id, kAtlasSide, kAtlasSide, {room.x + 1.0, room.y + 1.0}, picture));
+        page, room, placed(ready.view, page->id, kAtlasSide, kAtlasSide, {room.x + 1.0, room.y + 1.0}, ready.picture));
 }
 
 std::unique_ptr<StoredPicture> TextureStore::addBlank(Size pixels) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -30,6 +31,16 @@ struct TextureView {
     bool hasHardEdges = true;
 };
 
+/// Pixels made ready for the store: what storing a picture does before it touches the graphics card.
+struct ReadyPicture {
+    /// With a border of their outermost pixels repeated, for the atlas.
+    Bitmap pixels;
+    /// The part of them, in pixels, that counts as 0 to 1.
+    Bounds picture;
+    /// What the pixels hold; the rest is filled in once the picture has its room.
+    TextureView view;
+};
+
 struct TexturePage;
 
 /// A picture's room on the graphics card. It may outlast the store.
@@ -53,8 +64,26 @@ class TextureStore {
 public:
     TextureStore();
 
+    /// Makes pixels ready for a store on any thread, and may outlast it.
+    class Readier {
+    public:
+        explicit Readier(int maxSide) : maxSide_(maxSide) {}
+
+        /// Finds the transparent margins, and borders the pixels if they go to the atlas.
+        ReadyPicture operator()(Bitmap bitmap, const Bounds& picture) const;
+
+    private:
+        int maxSide_;
+    };
+
+    Readier readier() const { return Readier(maxSide_); }
+
     /// Stores premultiplied pixels. `picture` is the part of them, in pixels, that counts as 0 to 1.
-    std::unique_ptr<StoredPicture> add(const Bitmap& bitmap, const Bounds& picture);
+    std::unique_ptr<StoredPicture> add(Bitmap bitmap, const Bounds& picture) {
+        return add(readier()(std::move(bitmap), picture));
+    }
+    /// Stores what was made ready, which leaves only the copy to the graphics card.
+    std::unique_ptr<StoredPicture> add(ReadyPicture ready);
     /// A transparent texture to draw into, of about `pixels` as far as the card allows.
     std::unique_ptr<StoredPicture> addBlank(Size pixels);
 

@@ -36,13 +36,17 @@ const TextureView& PngTexture::view(TextureStore& store, double scale) {
     if (levels_[level]) return levels_[level]->view();
 
     takeUnpacked(unpacking_.levels[level]);
-    if (!has(level) && isSmall()) unpacked_ = unpack(*bytes_, size(), file().name, Levels().set());
+    if (!has(level) && isSmall()) {
+        Bitmaps bitmaps = unpack(*bytes_, size(), file().name, Levels().set());
+        for (int other = 0; other < kLevels; ++other) unpacked_[other] = {std::move(bitmaps[other]), std::nullopt};
+    }
     if (!has(level)) {
         askFor(level, store);
         return store.white();
     }
-    const Size exact = size() * (1.0 / (1 << level));
-    levels_[level] = store.add(std::exchange(unpacked_[level], {}), {0, 0, exact.width, exact.height});
+    Unpacked unpacked = std::exchange(unpacked_[level], {});
+    levels_[level] = unpacked.ready ? store.add(std::move(*unpacked.ready))
+                                    : store.add(std::move(unpacked.bitmap), pictureOf(size(), level));
     return levels_[level]->view();
 }
 
@@ -53,8 +57,10 @@ void PngTexture::prepare(TextureStore& store, double scale) {
 
     const Levels levels = isSmall() ? Levels().set() : levelsFor(level);
     const auto task = std::make_shared<Unpacking::Task>();
-    task->work = std::packaged_task<Bitmaps()>(
-        [bytes = bytes_, size = size(), name = file().name, levels] { return unpack(*bytes, size, name, levels); });
+    task->work = std::packaged_task<UnpackedLevels()>(
+        [bytes = bytes_, size = size(), name = file().name, levels, readier = store.readier()] {
+            return unpackReady(*bytes, size, name, levels, readier);
+        });
     unpacking_ = {levels, task, task->work.get_future()};
     store.runBeside(size(), [task] { task->run(); });
 }
@@ -88,7 +94,9 @@ PngTexture::Levels PngTexture::levelsFor(int level) const {
 }
 
 void PngTexture::askFor(int level, TextureStore& store) {
-    if (wanted_.none()) store.defer(size(), [self = shared_from_this()] { self->unpackWanted(); });
+    if (wanted_.none()) {
+        store.defer(size(), [self = shared_from_this(), readier = store.readier()] { self->unpackWanted(readier); });
+    }
     wanted_ |= levelsFor(level);
 }
 
@@ -116,8 +124,23 @@ PngTexture::Bitmaps PngTexture::unpack(const std::string& bytes, Size size, cons
     return bitmaps;
 }
 
-void PngTexture::unpackWanted() {
-    keep(wanted_, unpack(*bytes_, size(), file().name, wanted_));
+PngTexture::UnpackedLevels PngTexture::unpackReady(const std::string& bytes, Size size, const std::string& name,
+                                                   Levels levels, const TextureStore::Readier& readier) {
+    Bitmaps bitmaps = unpack(bytes, size, name, levels);
+    UnpackedLevels unpacked;
+    for (int level = 0; level < kLevels; ++level) {
+        if (levels[level]) unpacked[level].ready = readier(std::move(bitmaps[level]), pictureOf(size, level));
+    }
+    return unpacked;
+}
+
+Bounds PngTexture::pictureOf(Size size, int level) {
+    const Size exact = size * (1.0 / (1 << level));
+    return {0, 0, exact.width, exact.height};
+}
+
+void PngTexture::unpackWanted(const TextureStore::Readier& readier) {
+    keep(wanted_, unpackReady(*bytes_, size(), file().name, wanted_, readier));
     wanted_.reset();
 }
 
@@ -129,9 +152,9 @@ void PngTexture::takeUnpacked(bool mustWait) {
     unpacking_ = {};
 }
 
-void PngTexture::keep(Levels levels, Bitmaps bitmaps) {
+void PngTexture::keep(Levels levels, UnpackedLevels unpacked) {
     for (int level = 0; level < kLevels; ++level) {
-        if (levels[level] && !has(level)) unpacked_[level] = std::move(bitmaps[level]);
+        if (levels[level] && !has(level)) unpacked_[level] = std::move(unpacked[level]);
     }
 }
 

@@ -5,13 +5,13 @@
 #include <bitset>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/render/texture_store.h"
 #include "engine/texture/texture.h"
 
 namespace tolvo {
-
-class StoredPicture;
 
 /// A picture kept as its PNG, and unpacked only into the sizes at which it is drawn. Level n is the picture halved
 /// n times.
@@ -34,37 +34,52 @@ private:
     using Levels = std::bitset<kLevels>;
     using Bitmaps = std::array<Bitmap, kLevels>;
 
+    /// A level that waits to be stored: as it was unpacked in the frame, or made ready for the store where that cost
+    /// no frame.
+    struct Unpacked {
+        Bitmap bitmap;
+        std::optional<ReadyPicture> ready;
+
+        bool isThere() const { return ready || !bitmap.pixels.empty(); }
+    };
+    using UnpackedLevels = std::array<Unpacked, kLevels>;
+
     /// Levels being unpacked beside the frames.
     struct Unpacking {
         /// Whoever takes it first does the work: a thread beside the frames, or the frame that cannot wait for one.
         struct Task {
-            std::packaged_task<Bitmaps()> work;
+            std::packaged_task<UnpackedLevels()> work;
             std::atomic_flag isTaken;
             void run();
         };
 
         Levels levels;
         std::shared_ptr<Task> task;
-        std::future<Bitmaps> bitmaps;
+        std::future<UnpackedLevels> bitmaps;
     };
 
     static int levelFor(double scale);
     static Bitmaps unpack(const std::string& bytes, Size size, const std::string& name, Levels levels);
-    bool has(int level) const { return levels_[level] || !unpacked_[level].pixels.empty(); }
+    /// Unpacks the levels and makes them ready for the store, all away from the frame.
+    static UnpackedLevels unpackReady(const std::string& bytes, Size size, const std::string& name, Levels levels,
+                                      const TextureStore::Readier& readier);
+    /// The part of a level's pixels that counts as 0 to 1.
+    static Bounds pictureOf(Size size, int level);
+    bool has(int level) const { return levels_[level] || unpacked_[level].isThere(); }
     bool isSmall() const;
     Levels levelsFor(int level) const;
     void askFor(int level, TextureStore& store);
-    void unpackWanted();
+    void unpackWanted(const TextureStore::Readier& readier);
     /// Keeps what has been unpacked beside the frames, once it is there, or at once if `mustWait`.
     void takeUnpacked(bool mustWait);
     /// Keeps those levels of what was unpacked that it does not have yet.
-    void keep(Levels levels, Bitmaps bitmaps);
+    void keep(Levels levels, UnpackedLevels unpacked);
 
     /// Shared with unpacking beside the frames, which may outlast the texture.
     std::shared_ptr<const std::string> bytes_;
     std::array<std::unique_ptr<StoredPicture>, kLevels> levels_;
     /// Levels wait here until they are drawn, so that the atlas holds only what is shown.
-    Bitmaps unpacked_;
+    UnpackedLevels unpacked_;
     Levels wanted_;
     Unpacking unpacking_;
 };

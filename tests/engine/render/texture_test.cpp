@@ -3,6 +3,7 @@
 #include "engine/files/files.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shelf_packer.h"
+#include "engine/render/texture_store.h"
 #include "engine/screens/scene_manager.h"
 #include "engine/texture/png.h"
 #include "tests/engine/render/window_test.h"
@@ -86,6 +87,104 @@ TEST_F(Textures, OnesNearTheViewAreUnpackedBesideTheFramesAndShowAtOnce) {
     coming.removeSelf();
     sim::runFrames(1);
     EXPECT_EQ(graphics().textureBytes(), 0);
+}
+
+/// Random colours, and a random alpha of which a quarter is transparent, within a transparent margin.
+Bitmap noiseWithin(int width, int height, const PixelRect& ink) {
+    std::uint32_t state = 7;
+    return paintBitmap(width, height, [&](int x, int y) {
+        state = state * 1664525 + 1013904223;
+        auto pixel = std::bit_cast<Pixel>(state);
+        const bool isInked = x >= ink.x && x < ink.x + ink.width && y >= ink.y && y < ink.y + ink.height;
+        if (!isInked || pixel.a < 64) pixel.a = 0;
+        return pixel;
+    });
+}
+
+/// The texels of a stored picture, with the border that the atlas gives it.
+Bitmap storedTexels(const TextureView& view) {
+    const Bitmap page = graphics().renderer().read(view);
+    const int border = view.isInAtlas ? 1 : 0;
+    const int left = static_cast<int>(std::lround(view.region.xMin * view.width)) - border;
+    const int top = static_cast<int>(std::lround(view.region.yMin * view.height)) - border;
+    const int right = static_cast<int>(std::lround(view.region.xMax * view.width)) + border;
+    const int bottom = static_cast<int>(std::lround(view.region.yMax * view.height)) + border;
+    return paintBitmap(right - left, bottom - top, [&](int x, int y) { return page.at(left + x, top + y); });
+}
+
+TEST_F(Textures, APictureMadeReadyAwayFromTheFrameIsStoredAsTheFrameWouldStoreIt) {
+    struct Case {
+        const char* name;
+        Bitmap bitmap;
+        double scale;
+    };
+    const Case cases[] = {
+        {"uneven margins, halved", noiseWithin(301, 237, {17, 9, 233, 191}), 0.5},
+        {"opaque to its edges",
+         paintBitmap(400, 300,
+                     [](int x, int y) {
+                         return Pixel{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255};
+                     }),
+         1},
+        {"too large for the atlas", noiseWithin(600, 400, {0, 40, 600, 300}), 1},
+        {"ink along one edge only", noiseWithin(200, 300, {0, 0, 200, 4}), 1},
+    };
+    TextureStore& store = graphics().renderer().textures();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TexturePtr beside = makeTexture(test.bitmap);
+        beside->prepare(store, test.scale);
+        store.runDeferred();
+        const TextureView besideView = beside->view(store, test.scale);
+
+        const TexturePtr deferred = makeTexture(test.bitmap);
+        ASSERT_EQ(deferred->view(store, test.scale).id, store.white().id) << "it waits for the deferred jobs";
+        store.runDeferred();
+        const TextureView deferredView = deferred->view(store, test.scale);
+
+        Bitmap level = beside->pixels();
+        if (test.scale < 1) level = level.halved();
+        const Size size = beside->size() * test.scale;
+        const TextureView inFrame = store.add(level, {0, 0, size.width, size.height})->view();
+        const Bitmap texels = storedTexels(inFrame);
+        for (const TextureView& view : {besideView, deferredView}) {
+            EXPECT_EQ(view.inked, inFrame.inked);
+            EXPECT_EQ(view.isOpaque, inFrame.isOpaque);
+            EXPECT_EQ(view.hasHardEdges, inFrame.hasHardEdges);
+            EXPECT_EQ(view.isInAtlas, inFrame.isInAtlas);
+            EXPECT_EQ(view.region.width() * view.width, inFrame.region.width() * inFrame.width);
+            EXPECT_EQ(view.region.height() * view.height, inFrame.region.height() * inFrame.height);
+            EXPECT_EQ(storedTexels(view).pixels, texels.pixels);
+        }
+    }
+}
+
+TEST_F(Textures, APictureStillUnpackingWhenItsLastUserEndsIsDropped) {
+    const Bitmap large = quarters(1600);
+    TextureStore& store = graphics().renderer().textures();
+    for (const bool hasStarted : {false, true}) {
+        SCOPED_TRACE(hasStarted ? "once it has started" : "before it starts");
+        TexturePtr texture = makeTexture(large);
+        texture->prepare(store, 1);
+        if (hasStarted) store.runDeferred();
+        texture.reset();
+        store.runDeferred();
+        sim::runFrames(2);
+        EXPECT_EQ(graphics().textureBytes(), 0);
+    }
+    // Waits for the threads beside the frames, which still hold what they unpack.
+    restartEngine();
+
+    TexturePtr outlasting = makeTexture({1600, 1600, kRedPixel});
+    outlasting->prepare(graphics().renderer().textures(), 1);
+    restartEngine();
+    const Bounds area = options.device.visibleArea();
+    newImageRect(stage(), outlasting, area.size()).setPosition(area.center());
+    outlasting.reset();
+    const Size window = options.windowSize;
+    EXPECT_EQ(graphics().screenshot().at(static_cast<int>(window.width / 2), static_cast<int>(window.height / 2)),
+              kRedPixel)
+        << "made ready for a store that has ended";
 }
 
 TEST_F(Textures, OneThatOutlastsItsScreenGivesBackItsRoomAndShowsAgain) {
