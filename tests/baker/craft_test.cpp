@@ -205,6 +205,21 @@ TEST_F(Penguin, CutsEachSheetsPiecesApartAndWithinIt) {
         }
     }
     EXPECT_EQ(listed("spine/shape/material/images/plate_mask.png"), kSheetSize);
+
+    // Where they lie, the sheets are all seen whole on a screen of 4:3, none over another.
+    std::vector<Bounds> sheets;
+    for (const json& slot : layout["slots"]) {
+        const json& region =
+            layout["skins"]["default"][slot["name"].get<std::string>()][slot["attachment"].get<std::string>()];
+        const double turn = region.value("rotation", 0.0) * std::numbers::pi / 180;
+        const double reach = kSheetSize.width * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
+        sheets.push_back(Bounds::around({region["x"], -region["y"].get<double>()}, {reach, reach}));
+    }
+    constexpr double kScreenHeight = 2732;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        EXPECT_TRUE(Bounds::around({}, {kScreenHeight * 4 / 3, kScreenHeight}).encloses(sheets[i])) << i;
+        for (std::size_t j = i + 1; j < sheets.size(); ++j) EXPECT_FALSE(sheets[i].intersects(sheets[j])) << i << j;
+    }
 }
 
 TEST_F(Penguin, ShipsTheBelliesCuttingPathAlongItsEdge) {

@@ -52,7 +52,7 @@ struct MaterialSheet {
 };
 
 /// The sheets' size in canvas units, and the margin of their shadows.
-constexpr Size kSheetSize{1250, 1250};
+constexpr Size kSheetSize{1200, 1200};
 constexpr double kSheetShadowMargin = 50;
 
 /// Cuts the parts named by the lines "part NAME [SETTINGS] [turned=90]" out of the drawing's groups.
