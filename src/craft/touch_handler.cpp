@@ -4,7 +4,13 @@
 #include <cmath>
 
 #include "engine/input/touches.h"
+#include "figures/figure_factory.h"
+#include "figures/skeleton_figure.h"
 #include "foundation/config/screen_metrics.h"
+#include "foundation/geometry/bezier.h"
+#include "foundation/helpers/boxes.h"
+#include "foundation/helpers/display_tree.h"
+#include "foundation/log/logger.h"
 #include "foundation/touch/touch_record.h"
 
 namespace tolvo::craft::touch_handler {
@@ -85,6 +91,14 @@ void CurveStroke::quadraticBezier(Vec2 control, Vec2 end) {
     for (double t = step; t > 0 && t <= 1 + step; t += step) {
         stamp(start * ((1 - t) * (1 - t)) + control * (2 * (t - t * t)) + end * (t * t));
     }
+    lastP = end;
+    invalidate();
+}
+
+void CurveStroke::quadraticBezier1(Vec2 control, Vec2 end) {
+    constexpr double kScale = 200;
+    debugLine(fmt::format("pm:{}", kScale));
+    for (const Vec2 point : adaptiveQuadratic(lastP.value_or(control), control, end, kScale)) stamp(point);
     lastP = end;
     invalidate();
 }
@@ -343,6 +357,101 @@ bool PiecePlacing::touch(const TouchEvent& event) {
 PiecePlacing& moveTouch(DisplayObject& piece, EdgeSet& edges, Size original, Handle<DisplayObject> tiedEdge,
                         Callback onAllPlaced) {
     return piece.attach<PiecePlacing>(piece, edges, original, std::move(tiedEdge), std::move(onAllPlaced));
+}
+
+BugTouch::BugTouch(WalkingFigure& figure, Group& figures, Group& garbageGroup, figures::FigureFactory& factory,
+                   MatchCounter& counter)
+    : figure_(figure), figures_(figures), garbage_(garbageGroup), factory_(factory), counter_(counter) {
+    figure_.touch.listen(*this, [this](const TouchEvent& event) { return touch(event); });
+}
+
+bool BugTouch::touch(const TouchEvent& event) {
+    if (figure_.isDead) return true;
+    switch (event.phase) {
+        case TouchPhase::Began:
+            touches().setStageFocus(figure_);
+            isFocus_ = true;
+            last_ = event.position;
+            keptSpeed_ = std::exchange(figure_.speed, Vec2{});
+            figure_.toFront();
+            figure_.loseTheFreedom = true;
+            playMove(kWalkingTimeScale);
+            return true;
+        case TouchPhase::Moved:
+            if (!isFocus_) return true;
+            figure_.translate(event.position - last_);
+            last_ = event.position;
+            return true;
+        case TouchPhase::Ended:
+        case TouchPhase::Cancelled:
+            if (!isFocus_) return true;
+            isFocus_ = false;
+            touches().releaseFocus(figure_);
+            if (WalkingFigure* twin = twinUnder()) {
+                vanishWith(*twin);
+                return true;
+            }
+            if (const BoxMove inside = clampBoxInToBox(figure_.contentBounds().grown(5), figure_.clampBoundary);
+                inside.hasMoved) {
+                const Vec2 target = figure_.position() + (inside.center - figure_.contentBounds().center());
+                tweens().to(figure_,
+                            {.time = kBackInsideMs, .x = target.x, .y = target.y, .onComplete = [this] { walkOn(); }});
+            } else {
+                walkOn();
+            }
+            return true;
+    }
+    return true;
+}
+
+WalkingFigure* BugTouch::twinUnder() const {
+    const Vec2 at = figure_.localToContent();
+    for (DisplayObject* child : figures_.children()) {
+        auto* other = dynamic_cast<WalkingFigure*>(child);
+        if (other && other != &figure_ && !other->isDead && other->nameId == figure_.nameId &&
+            other->contentBounds().contains(at)) {
+            return other;
+        }
+    }
+    return nullptr;
+}
+
+void BugTouch::vanishWith(WalkingFigure& twin) {
+    for (WalkingFigure* matched : {&figure_, &twin}) {
+        if (figures::SkeletonFigure* skeleton = matched->spineMsg.get()) factory_.removeDancer(*skeleton);
+        matched->spineMsg = {};
+        matched->isVisible = false;
+        matched->isDead = true;
+        garbage_.insert(*matched);
+    }
+    ++counter_.count;
+    if (Text* text = counter_.text.get()) {
+        text->setText("x" + std::to_string(counter_.count));
+        text->setX(screen().R - 0.7 * text->width());
+        tweens().to(*text, {.time = kPulseMs, .xScale = 2, .yScale = 2});
+        tweens().to(*text, {.delay = kPulseMs, .time = kPulseMs, .xScale = 1, .yScale = 1});
+    }
+}
+
+void BugTouch::walkOn() {
+    figure_.speed = keptSpeed_;
+    figure_.loseTheFreedom = false;
+    figure_.checkBoundaryTime = -1;
+    if (figure_.resetCounter) figure_.resetCounter();
+    figure_.suspect_timer = -1;
+    figure_.scared_timer = figure_.scared_timer_delay;
+    playMove(1);
+}
+
+void BugTouch::playMove(double timeScale) const {
+    if (figures::SkeletonFigure* skeleton = figure_.spineMsg.get()) {
+        skeleton->setAnimationByName(0, "move", true).timeScale = timeScale;
+    }
+}
+
+BugTouch& addBugTouch(WalkingFigure& figure, Group& figures, Group& garbageGroup, figures::FigureFactory& factory,
+                      MatchCounter& counter) {
+    return figure.attach<BugTouch>(figure, figures, garbageGroup, factory, counter);
 }
 
 DragEvent::DragEvent(DisplayObject& object) : object_(object) {

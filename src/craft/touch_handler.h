@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "engine/display/group.h"
+#include "engine/display/text.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
 
 /// Touch behaviours to put on display objects: strokes on a drawing canvas, a strip that slides on after a flick,
 /// a piece dragged onto its outline and a plain drag. Each ends with the object it is put on.
+namespace tolvo::figures {
+class FigureFactory;
+class SkeletonFigure;
+}  // namespace tolvo::figures
+
 namespace tolvo::craft::touch_handler {
 
 /// What a stroke listener draws on, given by its caller.
@@ -71,6 +77,9 @@ public:
     bool touch(const TouchEvent& event);
     /// Stamps from `lastP` through `control` to `end` in `maxSteps` steps, the end and a little beyond included.
     void quadraticBezier(Vec2 control, Vec2 end);
+    /// The same curve, with a stamp at each point of its halving until it is flat (`adaptiveQuadratic`, scale 200).
+    /// The stroke itself uses the even steps.
+    void quadraticBezier1(Vec2 control, Vec2 end);
     /// Stamps one unit apart over the first 0.4 of the segment's length.
     void interpolation(Vec2 from, Vec2 to);
 };
@@ -165,6 +174,69 @@ private:
 
 PiecePlacing& moveTouch(DisplayObject& piece, EdgeSet& edges, Size original, Handle<DisplayObject> tiedEdge = {},
                         Callback onAllPlaced = {});
+
+/// A figure of a catch game that walks about by itself. Its game makes it and walks it; a finger can take it up and
+/// drop it on its twin.
+class WalkingFigure : public Group {
+public:
+    /// Figures of one kind are twins.
+    std::string nameId;
+    /// Units a second; kept aside while a finger holds the figure.
+    Vec2 speed;
+    /// Its skeleton, whose "move" walks, in the care of a figure factory. May be empty.
+    Handle<figures::SkeletonFigure> spineMsg;
+    /// The box on the screen that it stays inside.
+    Bounds clampBoundary;
+    /// The walk's own state, which a drop that finds no twin sets going again.
+    bool loseTheFreedom = false;
+    double checkBoundaryTime = -1;
+    double suspect_timer = -1;
+    double scared_timer = 0;
+    double scared_timer_delay = 0;
+    Callback resetCounter;
+    /// Matched: it takes no more touches.
+    bool isDead = false;
+};
+
+/// The text that counts the matches: "x1", "x2", ….
+struct MatchCounter {
+    Handle<Text> text;
+    int count = 0;
+};
+
+/// Dragging a walking figure onto its twin: the two vanish and the counter counts; a figure dropped elsewhere walks
+/// on, from inside its box.
+class BugTouch : public Owner {
+public:
+    static constexpr double kBackInsideMs = 200;
+    static constexpr double kPulseMs = 100;
+    static constexpr double kWalkingTimeScale = 2.5;
+
+    BugTouch(WalkingFigure& figure, Group& figures, Group& garbageGroup, figures::FigureFactory& factory,
+             MatchCounter& counter);
+
+    bool touch(const TouchEvent& event);
+
+private:
+    WalkingFigure* twinUnder() const;
+    void vanishWith(WalkingFigure& twin);
+    void walkOn();
+    void playMove(double timeScale) const;
+
+    WalkingFigure& figure_;
+    Group& figures_;
+    Group& garbage_;
+    figures::FigureFactory& factory_;
+    MatchCounter& counter_;
+    Vec2 last_;
+    Vec2 keptSpeed_;
+    bool isFocus_ = false;
+};
+
+/// The figure's touch, ending with it. The other figures, the bin for the matched, the factory and the counter outlive
+/// it.
+BugTouch& addBugTouch(WalkingFigure& figure, Group& figures, Group& garbageGroup, figures::FigureFactory& factory,
+                      MatchCounter& counter);
 
 /// A plain drag with its three callbacks, which the caller sets. Nothing happens while `lock` is set.
 class DragEvent : public Owner {

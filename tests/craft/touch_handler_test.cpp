@@ -4,7 +4,9 @@
 
 #include "engine/display/display.h"
 #include "engine/input/touches.h"
+#include "figures/figure_factory.h"
 #include "foundation/config/screen_metrics.h"
+#include "foundation/geometry/bezier.h"
 #include "tests/ui/support/ui_test.h"
 #include "tools/simulator/driver.h"
 
@@ -124,7 +126,89 @@ TEST_F(TouchHandlerTest, StrokesStampAlongCurvesOrLines) {
     stamps_.clear();
     curve.quadraticBezier({50, 0}, {100, 0});
     EXPECT_EQ(stamps_.size(), 4U);
+    // The halved curve stamps once on a straight one, and more where it bends hard.
+    stamps_.clear();
+    curve.lastP = Vec2{0, 0};
+    curve.quadraticBezier1({50, 0}, {100, 0});
+    EXPECT_THAT(stamps_, testing::ElementsAre(Vec2{0, 0}, Vec2{100, 0}));
+    stamps_.clear();
+    curve.lastP = Vec2{0, 0};
+    curve.quadraticBezier1({50, 300}, {100, 0});
+    EXPECT_GT(stamps_.size(), 20U);
+    EXPECT_EQ(stamps_.back(), (Vec2{100, 0}));
+    EXPECT_EQ(curve.lastP, (Vec2{100, 0}));
     sim::up({504, 504});
+}
+
+TEST(AdaptiveQuadratic, HalvesUntilEachPieceIsFlatAndRefusesANonPositiveScale) {
+    // Each emitted piece's middle lies within half a unit over the scale of its chord's middle.
+    const std::vector<Vec2> points = adaptiveQuadratic({0, 0}, {100, 200}, {200, 0}, 200);
+    ASSERT_GT(points.size(), 8U);
+    EXPECT_EQ(points.front(), (Vec2{0, 0}));
+    EXPECT_EQ(points.back(), (Vec2{200, 0}));
+    for (std::size_t k = 1; k < points.size(); ++k) EXPECT_GT(points[k].x, points[k - 1].x);
+    EXPECT_THROW(adaptiveQuadratic({0, 0}, {1, 1}, {2, 0}, 0), Error);
+}
+
+class WalkingFigures : public TouchHandlerTest {
+protected:
+    WalkingFigure& newFigure(const std::string& kind, Vec2 at) {
+        auto& figure = figures.add<WalkingFigure>();
+        figure.nameId = kind;
+        figure.speed = {30, 0};
+        figure.clampBoundary = {0, 0, 1000, 1000};
+        figure.scared_timer_delay = 4;
+        figure.resetCounter = [this] { ++resets; };
+        display::newRect(figure, {}, {100, 100});
+        figure.setPosition(at);
+        addBugTouch(figure, figures, garbage, factory, counter);
+        return figure;
+    }
+
+    Group& figures = display::newGroup(stage());
+    Group& garbage = display::newGroup(stage());
+    figures::FigureFactory& factory = stage().add<figures::FigureFactory>();
+    Text& count = display::newText(stage(), "x0", {500, 100}, 40);
+    MatchCounter counter{.text = count};
+    int resets = 0;
+};
+
+TEST_F(WalkingFigures, TwinsDroppedOnEachOtherVanishAndAnyOtherFigureWalksOn) {
+    WalkingFigure& bug = newFigure("bug", {200, 500});
+    WalkingFigure& twin = newFigure("bug", {600, 500});
+    WalkingFigure& ant = newFigure("ant", {400, 800});
+
+    // Onto a figure of another kind: it walks on at its old speed.
+    sim::down(ant.position());
+    EXPECT_EQ(ant.speed, (Vec2{}));
+    EXPECT_TRUE(ant.loseTheFreedom);
+    sim::slide(ant.position(), bug.position(), 4);
+    sim::up(bug.position());
+    EXPECT_EQ(ant.speed, (Vec2{30, 0}));
+    EXPECT_FALSE(ant.loseTheFreedom);
+    EXPECT_EQ(ant.scared_timer, 4);
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(ant.isDead);
+
+    // Onto its twin: both go, and the counter says so.
+    sim::drag(twin.position(), bug.position(), 4);
+    EXPECT_TRUE(bug.isDead && twin.isDead);
+    EXPECT_FALSE(bug.isVisible || twin.isVisible);
+    EXPECT_EQ(bug.parent(), &garbage);
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(count.text(), "x1");
+    // A matched figure takes no more touches.
+    feed(bug, TouchPhase::Began, bug.localToContent(), 0);
+    EXPECT_FALSE(bug.loseTheFreedom);
+}
+
+TEST_F(WalkingFigures, AFigureDroppedOutsideItsBoxComesBackInsideBeforeItWalks) {
+    WalkingFigure& bug = newFigure("bug", {500, 500});
+    sim::drag({500, 500}, {1200, 500}, 4);
+    EXPECT_EQ(bug.speed, (Vec2{})) << "still on its way back";
+    sim::waitMs(250);
+    EXPECT_LE(bug.contentBounds().xMax, 1000 - 5 + 0.5);
+    EXPECT_EQ(bug.speed, (Vec2{30, 0}));
 }
 
 TEST_F(TouchHandlerTest, APlainDragMovesItsObjectAndCallsBack) {

@@ -34,4 +34,36 @@ std::vector<Vec2> Bezier::sample(int count, const std::function<Vec2(double)>& c
     return points;
 }
 
+namespace {
+
+/// Deep enough for any curve on a screen; a piece this small is flat whatever the scale.
+constexpr int kMostHalvings = 16;
+
+void addHalves(Vec2 p0, Vec2 p1, Vec2 p2, double tolerance, int depth, std::vector<Vec2>& points) {
+    // The control point's distance from the chord, against the tolerance: both squared, without a root.
+    const Vec2 chord = p2 - p0;
+    const double across = (p1.x - p2.x) * chord.y - (p1.y - p2.y) * chord.x;
+    const double chordSquared = dot(chord, chord);
+    const bool isFlat = chordSquared > 0 ? across * across <= tolerance * tolerance * chordSquared
+                                         : dot(p1 - p0, p1 - p0) <= tolerance * tolerance;
+    if (isFlat || depth >= kMostHalvings) {
+        points.push_back(p2);
+        return;
+    }
+    const Vec2 left = (p0 + p1) / 2;
+    const Vec2 right = (p1 + p2) / 2;
+    const Vec2 middle = (left + right) / 2;
+    addHalves(p0, left, middle, tolerance, depth + 1, points);
+    addHalves(middle, right, p2, tolerance, depth + 1, points);
+}
+
+}  // namespace
+
+std::vector<Vec2> adaptiveQuadratic(Vec2 p0, Vec2 p1, Vec2 p2, double scale) {
+    require(scale > 0, "a curve's scale must be above 0, not {}", scale);
+    std::vector<Vec2> points{p0};
+    addHalves(p0, p1, p2, 0.5 / scale, 0, points);
+    return points;
+}
+
 }  // namespace tolvo

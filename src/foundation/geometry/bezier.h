@@ -18,6 +18,10 @@ constexpr Vec2 cubicPoint(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, double t) {
     return p0 * (u * u * u) + p1 * (3 * t * u * u) + p2 * (3 * t * t * u) + p3 * (t * t * t);
 }
 
+/// The points of a quadratic curve cut in halves until each piece is flat to within half a unit over `scale`: few on a
+/// gentle curve, many where it bends. From the start to the end, both included.
+std::vector<Vec2> adaptiveQuadratic(Vec2 p0, Vec2 p1, Vec2 p2, double scale);
+
 /// Samples Bézier curves at even steps of t, from the curve's start up to, but without, its end.
 class Bezier {
 public:
