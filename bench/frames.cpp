@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "bench/chapters.h"
 #include "bench/support/cars.h"
 #include "bench/support/frame_meter.h"
@@ -161,8 +163,11 @@ int findBusiestLevel() {
     return std::ranges::max(surveys, {}, &Survey::cpuMs).level;
 }
 
+/// TOLVO_BENCH_LEVEL holds the heavy case to one level, so that two runs can be set side by side.
 void measureHeavyCase(const car::CarFolder& car) {
-    const int level = findBusiestLevel();
+    const char* chosen = std::getenv("TOLVO_BENCH_LEVEL");
+    const int busiest = findBusiestLevel();
+    const int level = chosen ? std::atoi(chosen) : busiest;
     play::enterLevel(level, car.path.name);
     reportStill("still level");
     Frames frames;

@@ -1,4 +1,6 @@
 #include <bit>
+#include <future>
+#include <tuple>
 
 #include "engine/files/files.h"
 #include "engine/render/renderer.h"
@@ -57,6 +59,35 @@ TEST_F(Textures, APictureUnpackedInStripsIsThePictureUnpackedWhole) {
     const int top = static_cast<int>(std::lround(view.region.yMin * view.height));
     for (int y = 0; y < quarter.height; ++y) {
         ASSERT_TRUE(std::equal(&quarter.at(0, y), &quarter.at(0, y) + quarter.width, &page.at(left, top + y))) << y;
+    }
+}
+
+// The margins and the border are worked out beside the frames; the game's thread only copies the pixels.
+TEST_F(Textures, APictureMadeReadyOnAnotherThreadIsStoredAsOneAddedAtOnce) {
+    TextureStore& store = graphics().renderer().textures();
+    for (const Size size : {Size{90, 60}, Size{700, 500}}) {
+        const Bitmap inked = paintBitmap(static_cast<int>(size.width), static_cast<int>(size.height), [](int x, int y) {
+            return x > 20 && y > 10 && x < 50 ? kRedPixel : kClearPixel;
+        });
+        const Bounds picture{0, 0, size.width, size.height};
+        const std::unique_ptr<StoredPicture> ready = store.add(
+            std::async(std::launch::async, [&, readier = store.readier()] { return readier(inked, picture); }).get());
+        const std::unique_ptr<StoredPicture> atOnce = store.add(inked, picture);
+        const TextureView& a = ready->view();
+        const TextureView& b = atOnce->view();
+        EXPECT_EQ(a.inked, b.inked) << size.width;
+        EXPECT_EQ(std::tuple(a.isInAtlas, a.isOpaque, a.hasHardEdges),
+                  std::tuple(b.isInAtlas, b.isOpaque, b.hasHardEdges));
+        EXPECT_EQ(a.region.width() * a.width, b.region.width() * b.width);
+        const auto cornerOf = [](const TextureView& view) {
+            return std::pair(std::lround(view.region.xMin * view.width), std::lround(view.region.yMin * view.height));
+        };
+        const Bitmap pageA = graphics().renderer().read(a);
+        const Bitmap pageB = graphics().renderer().read(b);
+        const auto [ax, ay] = cornerOf(a);
+        const auto [bx, by] = cornerOf(b);
+        EXPECT_EQ(pageA.at(ax + 30, ay + 30), pageB.at(bx + 30, by + 30));
+        EXPECT_EQ(pageA.at(ax + 5, ay + 5), pageB.at(bx + 5, by + 5));
     }
 }
 
