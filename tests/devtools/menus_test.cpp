@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "craft/cut/scene_cut.h"
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/developer_courses.h"
 #include "engine/device/device.h"
@@ -29,7 +30,8 @@ TEST_F(MenuTest, EveryTestMenuEntryIsShownAndOneOpensItsScreenFromTheMenusPage) 
 }
 
 TEST_F(MenuTest, TheRecorderMenuLeadsThroughTheMemberListToTheRecorderAndTheCuttingHost) {
-    for (const auto& [entry, screen] : {std::pair{"record_outline", test_scene_info::kTest5}, {"cut_draw", kCutHost}}) {
+    for (const auto& [entry, screen] :
+         {std::pair{"record_outline", test_scene_info::kTest5}, {"cut_draw", craft::SceneCut::kName}}) {
         open({std::string(kRecordHome)});
         for (const char* missing : {"test3", "test4"}) {
             ConsoleLines console;
@@ -86,7 +88,7 @@ TEST_F(MenuTest, TheCourseListSwipesToItsLastPageWhereTheDevelopersCourseOpensTh
     open(test_scene_info::select(1));
     for (int page = 1; page < 4; ++page) turnPage();
     sim::tapOn("course penguins");
-    const ui::SceneInfo& info = arriveAt(kCutHost);
+    const ui::SceneInfo& info = arriveAt(craft::SceneCut::kName);
     EXPECT_EQ(info.pageNo, 4);
     EXPECT_EQ(info.roleName, "course_penguin");
 }

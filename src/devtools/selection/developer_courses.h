@@ -4,15 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/owner.h"
+#include "engine/display/group.h"
 #include "ui/screens/course.h"
 #include "ui/screens/scene_info.h"
 
 // What the developer lists share: which courses they offer, where a pick leads, and how it gets there.
 namespace tolvo::devtools {
 
-/// The screen that cuts a craft course's figure out of its sheets.
-inline constexpr std::string_view kCutHost = "app.ui.cut.scene_cut";
+/// How the cells of a developer list look.
+struct PickCellLook {
+    Size size;
+    Color fill;
+    double pressedScale = 0.95;
+};
+
+/// A labelled tile that hears its own touches, its label's too, ahead of the grid it lies in: a finger that goes
+/// 30 units from where it went down goes on to turn the pages, and one lifted on the tile picks it.
+DisplayObject& newPickCell(Group& parent, const std::string& name, const std::string& label, const PickCellLook& look,
+                           std::function<void()> onPick);
 
 /// Those of course select, then the developer's craft courses.
 std::vector<ui::CourseEntry> developerCourseList();

@@ -16,9 +16,7 @@ namespace {
 
 constexpr const char* kTileFill = "#a96511ff";
 constexpr Size kTileSize{400, 200};
-constexpr double kLabelSize = 44;
 constexpr double kPressedScale = 0.95;
-constexpr double kSwipeDistance = 30;
 constexpr Color kInk{0.184, 0.208, 0.278, 1};
 
 /// A locked course opens in the course game's host, with the params that the workshop would take.
@@ -57,37 +55,9 @@ void SceneSelect::onCreate() {
 }
 
 DisplayObject& SceneSelect::newCell(const ui::CourseEntry& course) {
-    Group& cell = display::newGroup(view());
-    cell.name = fmt::format("course {}", course.key);
-    Rect& tile = display::newRect(cell, {}, kTileSize);
-    tile.fillColor = hexColor(kTileFill);
-    display::newText(cell, {.text = std::string(course.name),
-                            .fontSize = kLabelSize,
-                            .align = TextAlign::Center,
-                            .font = labelFont(course.name)});
-
-    // The cell hears the touches of its label too, ahead of the grid that it lies in.
-    TouchRecordMgr().addFunctionListener(cell, [this, &cell, &tile, course](const TouchEvent& event) {
-        const bool isHeld = TouchManager().getFocusTarget(event.id) == &cell;
-        if (event.phase == TouchPhase::Began) {
-            TouchManager().setFocus(cell, event.id);
-            tile.setScale(kPressedScale);
-            ui::soundLoader().play("button");
-            return true;
-        }
-        if (!isHeld) return false;
-        if (event.phase == TouchPhase::Moved) {
-            if (distance(event.position, event.start) < kSwipeDistance) return true;
-            TouchManager().unsetFocus(event.id);
-            tile.setScale(1);
-            return false;
-        }
-        TouchManager().unsetFocus(event.id);
-        tile.setScale(1);
-        if (event.phase == TouchPhase::Ended) pick(course);
-        return true;
-    });
-    return cell;
+    return newPickCell(view(), fmt::format("course {}", course.key), std::string(course.name),
+                       {.size = kTileSize, .fill = hexColor(kTileFill), .pressedScale = kPressedScale},
+                       [this, course] { pick(course); });
 }
 
 void SceneSelect::pick(const ui::CourseEntry& course) {

@@ -15,12 +15,9 @@ namespace {
 constexpr const char* kBackground = "#aff3feff";
 constexpr const char* kTileFill = "#ffc807ff";
 constexpr Size kTileSize{500, 200};
-constexpr double kLabelSize = 44;
 constexpr double kPressedScale = 0.99;
 constexpr double kGridHeightShare = 0.45;
 constexpr double kPagerAboveBottom = 120;
-/// A finger that goes this far from where it went down turns the pages instead.
-constexpr double kSwipeDistance = 30;
 
 }  // namespace
 
@@ -51,40 +48,11 @@ void SceneSelectNew::onCreate() {
 }
 
 DisplayObject& SceneSelectNew::newCell(const Member& member) {
-    Group& cell = display::newGroup(view());
-    cell.name = member.courseKey + "/" + member.name;
-    Rect& tile = display::newRect(cell, {}, kTileSize);
-    tile.fillColor = hexColor(kTileFill);
-    display::newText(
-        cell,
-        {.text = member.name, .fontSize = kLabelSize, .align = TextAlign::Center, .font = labelFont(member.name)});
-
-    // The cell hears the touches of its label too, ahead of the grid that it lies in.
-    TouchRecordMgr().addFunctionListener(cell, [this, &cell, &tile, member](const TouchEvent& event) {
-        const bool isHeld = TouchManager().getFocusTarget(event.id) == &cell;
-        if (event.phase == TouchPhase::Began) {
-            TouchManager().setFocus(cell, event.id);
-            tile.setScale(kPressedScale);
-            ui::soundLoader().play("button");
-            return true;
-        }
-        if (!isHeld) return false;
-        if (event.phase == TouchPhase::Moved) {
-            if (distance(event.position, event.start) < kSwipeDistance) return true;
-            // The finger goes on to turn the pages.
-            TouchManager().unsetFocus(event.id);
-            tile.setScale(1);
-            return false;
-        }
-        TouchManager().unsetFocus(event.id);
-        tile.setScale(1);
-        if (event.phase == TouchPhase::Ended) {
-            Log().debug(member.courseKey + "/" + member.name);
-            pick(member);
-        }
-        return true;
-    });
-    return cell;
+    return newPickCell(view(), member.courseKey + "/" + member.name, member.name,
+                       {.size = kTileSize, .fill = hexColor(kTileFill), .pressedScale = kPressedScale}, [this, member] {
+                           Log().debug(member.courseKey + "/" + member.name);
+                           pick(member);
+                       });
 }
 
 void SceneSelectNew::pick(const Member& member) {

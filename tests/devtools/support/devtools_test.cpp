@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "craft/cut/scene_cut.h"
 #include "devtools/demos/scene_dragable_scroll_view.h"
 #include "devtools/demos/scene_outline.h"
 #include "devtools/demos/scene_removeable_pager_slider.h"
@@ -44,7 +45,7 @@ DevtoolsTest::DevtoolsTest() {
     registry.add<SceneExperiment<SpinPaint>>(test_scene_info::kSpinPaint);
     registry.add<SceneExperiment<Water>>(test_scene_info::kWater);
     registry.add<KeepsItsInfo>(test_scene_info::kTest5);
-    registry.add<KeepsItsInfo>(kCutHost);
+    registry.add<KeepsItsInfo>(craft::SceneCut::kName);
 }
 
 void DevtoolsTest::open(const ui::SceneDescriptor& descriptor) {
