@@ -48,7 +48,7 @@ TEST_F(SoundFiles, EveryIdDecodesIsAudibleAndDoesNotClip) {
 TEST_F(SoundFiles, LoopsJoinWithoutAClickOrAGap) {
     constexpr std::size_t kEdgeFrames = 220;
     for (const char* id : {"bg", "car_bg_normal", "car_bg_snow", "car_bg_cave", "car_bg_end", "build_run", "car_lift2",
-                           "build_light1", "build_light2"}) {
+                           "build_light1", "build_light2", "cut_scissors", "cut_draw"}) {
         SCOPED_TRACE(id);
         const SoundFormat& format = soundOf(id).format();
         const auto reader = soundOf(id).open();
