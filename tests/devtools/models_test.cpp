@@ -72,6 +72,11 @@ TEST_F(ModelTest, APetsStatesWriteTheirWordsAndPlayingTakesThreeSecondsToLeave) 
     EXPECT_EQ(pet.text(), "played") << "on its way back to idle";
     sim::waitMs(3000);
     EXPECT_EQ(pet.text(), "idle");
+    // Idle, it is sent to rest; resting, it stays so.
+    panda::redirectState(pet);
+    EXPECT_EQ(pet.dsm.getState(), "resting");
+    panda::redirectState(pet);
+    EXPECT_EQ(pet.dsm.getState(), "resting");
 }
 
 class VistaTest : public ModelTest {

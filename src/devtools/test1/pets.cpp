@@ -79,6 +79,10 @@ Pet& create(Group& parent) {
     return pet;
 }
 
+void redirectState(Pet& panda) {
+    if (panda.dsm.getState() == "idle") panda.dsm.doEvent("rest");
+}
+
 }  // namespace panda
 
 namespace dog {

@@ -71,6 +71,8 @@ namespace panda {
 /// "PANDA" in the middle of the parent, which queues three sleeps a second after it is made; every touch that
 /// begins anywhere asks it to play. Its machine is never started, so that asking does nothing.
 Pet& create(Group& parent);
+/// Sends "rest" to the panda's machine when that is idle. Nothing calls it.
+void redirectState(Pet& panda);
 
 }  // namespace panda
 
