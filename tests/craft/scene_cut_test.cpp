@@ -27,6 +27,8 @@ std::vector<T*> allOf(DisplayObject& root) {
 
 class SceneCutTest : public ui::UiTest {
 public:
+    using UiTest::UiTest;
+
     SceneCut& open() {
         ui::sceneRegistry().add<ui::MyScene>("menu");
         enter({"menu"});
@@ -150,6 +152,31 @@ TEST_F(SceneCutTest, LeavingWhileTheLettersFallLeavesNothingBehind) {
     EXPECT_EQ(Engine::get().counts(), before);
     EXPECT_FALSE(physics().isStarted());
     EXPECT_TRUE(audio().playingFiles().empty());
+}
+
+class SceneCutOnATablet : public SceneCutTest {
+protected:
+    SceneCutOnATablet() : SceneCutTest([](EngineOptions& options) { useDevice(options, "tablet"); }) {}
+};
+
+TEST_F(SceneCutOnATablet, EverySheetLiesWholeOnTheScreenAndItsPiecesAreCut) {
+    open();
+    for (CutMaterialWithOutline* sheet : sheets()) {
+        EXPECT_TRUE(SCREEN_BOUNDS().encloses(sheet->contentBounds())) << "sheet " << sheet->name;
+    }
+    saveScreenshot("scene_cut_tablet");
+    CutMaterialWithOutline& sheet = *sheets()[1];
+    sim::tap(sheet.localToContent());
+    sim::runFrames(2);
+    const Handle<CutObjectSpecial> piece(activePiece());
+    ASSERT_TRUE(piece);
+    tracePiece(*piece);
+    sim::waitMs(150);
+    EXPECT_FALSE(piece) << "the piece is cut and handed on";
+    ASSERT_EQ(allOf<CutImage>(stage()).size(), 1u);
+    // Its picture shows at the size of the sheet it was cut from.
+    EXPECT_NEAR(allOf<CutImage>(stage()).front()->xScale(), getWorldScale(sheet).x, 1e-9);
+    EXPECT_LT(getWorldScale(sheet).x, 1);
 }
 
 TEST_F(SceneCutTest, AStrayingHandleStopsTheDotAndComesBackBesideTheTrack) {

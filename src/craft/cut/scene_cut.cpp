@@ -1,5 +1,7 @@
 #include "craft/cut/scene_cut.h"
 
+#include <algorithm>
+
 #include "craft/cut/cut_object_special.h"
 #include "craft/cut/fit_letter.h"
 #include "craft/cut/my_cut.h"
@@ -25,6 +27,8 @@ constexpr double kFigureFloor = 80;
 /// The fruit colour of a sheet that names none.
 constexpr std::string_view kFruitColor = "#ef4b45ff";
 const Color kBackdrop = hexColor("#fff7e6ff");
+/// The sheets keep this far from the screen's edges when they must be shown smaller to be whole.
+constexpr double kBoardMargin = 40;
 
 }  // namespace
 
@@ -69,6 +73,17 @@ void SceneCut::startCutting() {
                        [this](CutObjectSpecial& piece, CutImage& image, CutOff off) { onPieceCut(piece, image, off); }),
                    .classCutObject = CutObject::classOf<CutObjectSpecial>()};
     cut_ = CutManager::create<MyCut>(*board_, host_, std::move(record));
+    fitBoard();
+}
+
+void SceneCut::fitBoard() {
+    // The sheets are laid out for a wide screen; a narrower one shows them smaller, and whole.
+    const Bounds sheets = board_->contentBounds();
+    const Bounds room = SCREEN_BOUNDS().grown(-kBoardMargin);
+    const double scale = std::min({1.0, room.width() / sheets.width(), room.height() / sheets.height()});
+    if (scale >= 1) return;
+    board_->setScale(scale);
+    board_->setPosition(room.center() - sheets.center() * scale);
 }
 
 void SceneCut::onPieceCut(CutObjectSpecial& piece, CutImage& image, CutOff off) {
@@ -76,6 +91,7 @@ void SceneCut::onPieceCut(CutObjectSpecial& piece, CutImage& image, CutOff off) 
     ListedImage& picture = Image().newImageRect(image, piece.imagePath());
     picture.setRotation(piece.rotation() + piece.sheet().rotation());
     picture.setScale(piece.scales());
+    image.setScale(board_->xScale());
     display::changeParent(image, *pieces_);
     const Vec2 target =
         off.atLayoutPlace ? Vec2{off.move.x - host_.ox, off.move.y - host_.oy} : image.position() + off.move;
@@ -122,6 +138,8 @@ Group& SceneCut::putFigureTogether() {
                               .x = place.x,
                               .y = place.y,
                               .rotation = part->rotation(),
+                              .xScale = 1,
+                              .yScale = 1,
                               .onComplete = [piece = Handle(piece), part = Handle(part)] {
                                   if (part) part->isVisible = true;
                                   removeObject(piece);

@@ -27,6 +27,7 @@ protected:
 
 private:
     void startCutting();
+    void fitBoard();
     void onPieceCut(CutObjectSpecial& piece, CutImage& image, CutOff off);
     void onCutDone();
     /// The figure of the cut parts, standing on the floor, and the cut pieces flying into their places on it.
