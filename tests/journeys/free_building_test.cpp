@@ -226,8 +226,15 @@ TEST_F(FreeBuilding, AFullDiskLeavesTheOldCarListedAndTheChildWithTheBuild) {
 TEST_F(FreeBuilding, PiecesAtTheVeryEdgesSurviveATapAndReopening) {
     openWithRedBricks();
     const double paletteTop = sim::findLeaf("ui1.png")->bounds.yMin;
-    const Handle<car::Piece> brick = pullPiece(kBrick, {screen().R - 126, 400});
-    ASSERT_GT(brick->contentBounds().xMax, screen().R + 8) << "the snap takes it past what a drop allows";
+    // The rightmost place that takes a brick: on a 4:3 screen its snap carries it past what a drop allows, on a
+    // wider one the grid's last column ends a few units short of the edge.
+    Handle<car::Piece> brick;
+    for (double x = screen().R - 60; !brick && x > screen().R - 300; x -= 6) {
+        brick = pullPiece(kBrick, {x, 400});
+        sim::runFrames(1);
+    }
+    ASSERT_TRUE(brick);
+    ASSERT_GT(brick->contentBounds().xMax + brick->contentWidth() / 2, screen().R) << "no brick fits beyond it";
     sim::tap(middleOf(*brick));
     chooseTab(Tab::Wheels);
     const Handle<car::Piece> wheel = pullPiece(kWheel, {500, 500});
