@@ -81,7 +81,9 @@ TEST_F(BtTest, WhatCannotRunIsRefusedWithItsName) {
     for (const Case& c : {Case{"not json", "not a behaviour-tree export"}, Case{R"({"nodes": []})", "one root node"},
                           Case{R"({"nodes": [{"type": "Selector"}]})", "\"Start\""},
                           Case{R"({"nodes": [{"type": "Start", "children": [{"type": "Parallel"}]}]})", "\"Parallel\""},
-                          Case{R"({"nodes": [{"type": "Start", "children": [{"name": "x"}]}]})", "without a kind"}}) {
+                          Case{R"({"nodes": [{"type": "Start", "children": [{"name": "x"}]}]})", "without a kind"},
+                          Case{R"({"nodes": [{"type": "Start", "children": [{"type": "Start", "name": "inner"}]}]})",
+                               "\"Start\" node \"inner\" inside the tree"}}) {
         EXPECT_THAT(errorOf([&] { (void)readTree(c.text, "tree.json"); }), HasSubstr(c.message)) << c.text;
     }
     std::string deep = R"({"type": "Action"})";

@@ -1,10 +1,14 @@
 #include "car/document/car_data.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "car/catalogue/blocks_compatibility.h"
 #include "car/document/checked_values.h"
 #include "foundation/storage/data_manager.h"
+#include "foundation/text/string_ext.h"
 
 namespace tolvo::car {
 namespace {
@@ -20,6 +24,15 @@ constexpr double kMaxGridScale = 20;
 constexpr double kMaxRotation = 36000;
 constexpr int kMaxCellIndex = 2000;
 constexpr int kMaxCellNumber = 50000;
+
+/// Joins the mark's tag on a "1.0" document whose pieces already carry their present names, as every such document
+/// that the game writes does. One without it still names its pieces from the first set.
+constexpr std::string_view kPresentNames = "present-names";
+
+bool hasPresentNames(const Json& mark) {
+    const std::vector<std::string> flags = string_ext::split(json::text(mark, "tag").value_or(""), ";");
+    return std::ranges::find(flags, kPresentNames) != flags.end();
+}
 
 GridVersion versionOf(const Json& mark) {
     if (mark.is_null()) return GridVersion::V1;
@@ -121,7 +134,7 @@ std::optional<CarData> parseCarData(const Json& document) {
         if (car.children.size() == CarData::kMaxPieces) break;
         if (auto piece = parsePiece(entry)) car.children.push_back(std::move(*piece));
     }
-    if (car.gridVersion == GridVersion::V1) takePresentNames(car.children);
+    if (car.gridVersion == GridVersion::V1 && !hasPresentNames(mark)) takePresentNames(car.children);
     return car;
 }
 
@@ -137,7 +150,9 @@ Json toJson(const CarData& car) {
         {"version", 1},
         {"ipadPro", car.ipadPro},
         {"_mark",
-         {{"tag", kMarkTag}, {"girdVersion", nameOf(car.gridVersion)}, {"gridOrigin", pairOf(car.gridOrigin)}}},
+         {{"tag", car.gridVersion == GridVersion::V1 ? fmt::format("{};{}", kMarkTag, kPresentNames) : kMarkTag},
+          {"girdVersion", nameOf(car.gridVersion)},
+          {"gridOrigin", pairOf(car.gridOrigin)}}},
         {"imageWH", {{"body", pixelsOf(car.imageWH.body)}, {"thumb", pixelsOf(car.imageWH.thumb)}}}};
     if (car.gridScale) document["gridScale"] = document["_mark"]["gridScale"] = *car.gridScale;
     return document;

@@ -31,6 +31,9 @@ Node readNode(const Json& value, std::string_view source, int depth) {
     Node node{.type = typeOf(*type, source),
               .name = json::text(value, "name").value_or(""),
               .func = json::text(value, "func").value_or("")};
+    // A tree starts once, at its root: a "Start" further down would only be found as it runs.
+    require(depth == 1 || node.type != NodeType::Start, "{}: a \"Start\" node \"{}\" inside the tree", source,
+            node.name);
     for (const Json& child : json::items(value, "children"))
         node.children.push_back(readNode(child, source, depth + 1));
     return node;

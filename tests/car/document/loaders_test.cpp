@@ -140,5 +140,17 @@ TEST(CarDocument, KeepsOnlyWhatMakesSense) {
     EXPECT_EQ(document({}, crowd).children.size(), CarData::kMaxPieces);
 }
 
+TEST(CarDocument, AFirstVersionCarWrittenAgainReadsBackWithTheSamePieces) {
+    // Read, its pieces take their present names; written, it says so, and is not renamed a second time.
+    const CarData first =
+        document(mark("1.0", 0), {piece("blocks-block-red-10", {462, 940}, 1), piece(kWheel, {500, 900})});
+    ASSERT_FALSE(first.children.empty());
+    const std::optional<CarData> again = parseCarData(toJson(first));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->gridVersion, GridVersion::V1);
+    EXPECT_EQ(again->children, first.children);
+    EXPECT_EQ(parseCarData(toJson(*again))->children, first.children);
+}
+
 }  // namespace
 }  // namespace tolvo::car
