@@ -5,6 +5,8 @@
 
 #include "course_game/finish_panel.h"
 #include "engine/audio/audio.h"
+#include "engine/display/display.h"
+#include "engine/screens/scene_manager.h"
 #include "foundation/config/app.h"
 #include "foundation/storage/data_manager.h"
 
@@ -124,6 +126,24 @@ TEST_F(CourseGame, PauseHoldsTheCarAndReplayStartsAfresh) {
     EXPECT_FALSE(isShown("snowflake.png"));
     EXPECT_THAT(audio().playingFiles(), Not(Contains(HasSubstr("/light"))));
     EXPECT_TRUE(driveToFinish());
+}
+
+TEST_F(CourseGame, LeavingOrRestartingCancelsWhatTheViewsFingersHold) {
+    for (const char* way : {"replay", "back", "edit"}) {
+        open(1);
+        pauseByButton();
+        // Whatever in the game's view follows a finger hears that it is over before the game goes.
+        std::vector<TouchPhase> heard;
+        Group& view = scenes().current()->view();
+        display::newRect(view, {screen().CX, screen().CY}, {10, 10})
+            .touch.listen(view, [&heard](const TouchEvent& event) {
+                heard.push_back(event.phase);
+                return false;
+            });
+        choose(way);
+        sim::waitMs(1000);
+        EXPECT_THAT(heard, Contains(TouchPhase::Cancelled)) << way;
+    }
 }
 
 TEST_F(CourseGame, ASuspendAsksAndEachButtonDoesWhatItShows) {
