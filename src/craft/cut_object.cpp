@@ -9,6 +9,7 @@
 #include "engine/display/display.h"
 #include "engine/input/touches.h"
 #include "foundation/graphics/image.h"
+#include "foundation/helpers/display_tree.h"
 
 namespace tolvo::craft {
 namespace {
@@ -20,20 +21,6 @@ double angleBetween(Vec2 a, Vec2 b) {
     const double lengths = a.length() * b.length();
     if (lengths == 0) return 0;
     return toDegrees(std::acos(std::clamp(dot(a, b) / lengths, -1.0, 1.0)));
-}
-
-struct WorldPlace {
-    double rotation = 0;
-    Vec2 scale{1, 1};
-};
-
-WorldPlace worldPlaceOf(const DisplayObject& object) {
-    WorldPlace place;
-    for (const DisplayObject* at = &object; at; at = at->parent()) {
-        place.rotation += at->rotation();
-        place.scale = {place.scale.x * at->xScale(), place.scale.y * at->yScale()};
-    }
-    return place;
 }
 
 /// Moves the object from the piece's frame into the piece's parent's.
@@ -266,10 +253,9 @@ CutImage& CutObject::createCutImage() {
     piece.setMask(listedMask(info_.maskPath));
     cutImage.maskPath_ = info_.maskPath;
 
-    const WorldPlace place = worldPlaceOf(*this);
     cutImage.setPosition(localToContent());
-    cutImage.setScale(place.scale);
-    cutImage.setRotation(place.rotation);
+    cutImage.setScale(getWorldScale(*this));
+    cutImage.setRotation(getWorldRotation(*this));
     cutImage.name = info_.uniqueName;
     allCutImages_.emplace_back(cutImage);
     return cutImage;

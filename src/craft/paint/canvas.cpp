@@ -7,6 +7,7 @@
 #include "engine/input/touches.h"
 #include "foundation/config/assets.h"
 #include "foundation/effects/shader.h"
+#include "foundation/helpers/display_tree.h"
 #include "foundation/touch/touch_record.h"
 #include "ui/sound/sound_list.h"
 
@@ -28,20 +29,6 @@ constexpr double kSoftness = 0.05;
 
 std::string brushImage(std::string_view name) {
     return image("/brushes/" + std::string(name) + ".png");
-}
-
-Vec2 worldScale(const DisplayObject& object) {
-    Vec2 scale = object.scales();
-    for (const Group* up = object.parent(); up && up->parent(); up = up->parent()) {
-        scale = {scale.x * up->xScale(), scale.y * up->yScale()};
-    }
-    return scale;
-}
-
-double worldRotation(const DisplayObject& object) {
-    double rotation = object.rotation();
-    for (const Group* up = object.parent(); up && up->parent(); up = up->parent()) rotation += up->rotation();
-    return rotation;
 }
 
 }  // namespace
@@ -128,9 +115,9 @@ Shape& CanvasManager::onBrushTranslate(Shape& stamp, Vec2 onScreen) {
     const PaintLayer* layer = currentCanvas.get();
     if (!layer) return stamp;
     const Vec2 centre = layer->contentBounds().center();
-    const Vec2 scale = worldScale(*layer);
+    const Vec2 scale = getWorldScale(*layer);
     const Vec2 local{(onScreen.x - centre.x) / scale.x, (onScreen.y - centre.y) / scale.y};
-    stamp.setPosition(rotated(local, -worldRotation(*layer)) + originalPoint);
+    stamp.setPosition(rotated(local, -getWorldRotation(*layer)) + originalPoint);
     return stamp;
 }
 
