@@ -38,6 +38,8 @@ std::string SceneCut::figureKey() const {
 
 void SceneCut::onCreate() {
     require(info.courseName && info.roleName, "the craft needs a course and a role");
+    paths_ = figures::FigurePaths::typed(*info.courseName, *info.roleName);
+    layout_.emplace(paths_->exportPath + "skeleton.json");
     cues_.init();
     display::addFullScreenColorBackground(view(), kBackdrop);
     host_.ox = -screen().CX;
@@ -61,8 +63,8 @@ void SceneCut::onDestroy() {
 }
 
 void SceneCut::startCutting() {
-    const figures::FigurePaths paths = figures::FigurePaths::typed(*info.courseName, *info.roleName);
-    const CutLayout figure(paths.exportPath + "skeleton.json");
+    const figures::FigurePaths& paths = *paths_;
+    const CutLayout& figure = *layout_;
     CutInfo record{.thumbPath = paths.thumbPath,
                    .basePathInfo = BasePathInfo::of(figureKey()),
                    .layoutJsonFile = paths.layoutJsonFile,
@@ -105,8 +107,8 @@ void SceneCut::onCutDone() {
 }
 
 Group& SceneCut::putFigureTogether() {
-    const figures::FigurePaths paths = figures::FigurePaths::typed(*info.courseName, *info.roleName);
-    const CutLayout layout(paths.exportPath + "skeleton.json");
+    const figures::FigurePaths& paths = *paths_;
+    const CutLayout& layout = *layout_;
     Group& figure = display::newGroup(view());
     figure.name = "figure";
     for (const PartLayout& part : layout.images()) {
@@ -149,8 +151,8 @@ Group& SceneCut::putFigureTogether() {
 }
 
 void SceneCut::startLetters(Group& figure) {
-    const figures::FigurePaths paths = figures::FigurePaths::typed(*info.courseName, *info.roleName);
-    const CutLayout layout(paths.exportPath + "skeleton.json");
+    const figures::FigurePaths& paths = *paths_;
+    const CutLayout& layout = *layout_;
     std::vector<SolidPart> solids;
     for (DisplayObject* part : figure.children()) {
         if (!layout.setting().equalWithCondition(part->name, "material")) continue;

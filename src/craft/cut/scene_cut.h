@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "craft/craft_host.h"
 #include "craft/cut/cut_material_with_outline.h"
+#include "craft/cut_layout.h"
+#include "figures/figure_paths.h"
 #include "menus/common/menu_scene.h"
 #include "ui/sound/cut_sound_manager.h"
 
@@ -38,6 +41,9 @@ private:
 
     std::string figureKey() const;
 
+    /// The figure's folders and its layout, read once as the screen is made.
+    std::optional<figures::FigurePaths> paths_;
+    std::optional<CutLayout> layout_;
     ui::CutSoundManager cues_;
     CraftHost host_{timerMgr, transMgr, cues_};
     Handle<Group> board_;
