@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace tolvo {
 
@@ -35,6 +36,7 @@ public:
 
     std::size_t count() const { return callOf_.size(); }
     const DrawList& list() const { return list_; }
+    std::size_t callIndex(std::size_t triangle) const { return callOf_[triangle]; }
     const DrawCall& call(std::size_t triangle) const { return list_.calls[callOf_[triangle]]; }
 
     /// Where its vertex `corner` lies, and its bytes.
@@ -60,6 +62,35 @@ public:
         for (int corner = 0; corner < 3; ++corner)
             box.include(Vec2{vertex(triangle, corner).x, vertex(triangle, corner).y});
         return box.grown(kFringe).within(drawn.scissor);
+    }
+
+    /// Where it shows `texels`, a part of its texture from 0 to 1 across it.
+    Bounds shownPart(std::size_t triangle, const Bounds& texels, const Bounds& viewport) const {
+        const Bounds whole = bounds(triangle, viewport);
+        if (movesVertices(call(triangle)) || texels == kEverywhere) return whole;
+        const Vertex& a = vertex(triangle, 0);
+        const Vertex& b = vertex(triangle, 1);
+        const Vertex& c = vertex(triangle, 2);
+        Bounds read = Bounds::none();
+        for (const Vertex* corner : {&a, &b, &c}) read.include(Vec2{corner->u, corner->v});
+        const Bounds cut = read.within(texels);
+        if (cut.isNone()) return Bounds::none();
+        // The triangle's texture coordinates map to its pixels by one affine map, unless it shows no area of the
+        // texture.
+        const double du1 = b.u - a.u;
+        const double dv1 = b.v - a.v;
+        const double du2 = c.u - a.u;
+        const double dv2 = c.v - a.v;
+        const double det = du1 * dv2 - du2 * dv1;
+        if (std::abs(det) < 1e-12) return whole;
+        Bounds box = Bounds::none();
+        for (const Vec2 corner : {Vec2{cut.xMin, cut.yMin}, Vec2{cut.xMax, cut.yMin}, Vec2{cut.xMin, cut.yMax},
+                                  Vec2{cut.xMax, cut.yMax}}) {
+            const double s = ((corner.x - a.u) * dv2 - du2 * (corner.y - a.v)) / det;
+            const double t = (du1 * (corner.y - a.v) - dv1 * (corner.x - a.u)) / det;
+            box.include(Vec2{a.x + s * (b.x - a.x) + t * (c.x - a.x), a.y + s * (b.y - a.y) + t * (c.y - a.y)});
+        }
+        return box.grown(kFringe).within(whole);
     }
 
 private:
@@ -147,15 +178,13 @@ private:
 
 }  // namespace
 
-std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const IsRedrawn& isRedrawn,
+std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const RedrawnPart& redrawnPart,
                                  const Bounds& viewport) {
     const Triangles old(before);
     const Triangles now(after);
     const std::size_t oldCount = old.count();
     const std::size_t count = now.count();
-    const auto isAlike = [&](std::size_t i, std::size_t j) {
-        return !isRedrawn(now.call(j)) && isSame(old, i, now, j);
-    };
+    const auto isAlike = [&](std::size_t i, std::size_t j) { return isSame(old, i, now, j); };
 
     std::size_t first = 0;
     while (first < oldCount && first < count && isAlike(first, first)) ++first;
@@ -163,9 +192,21 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
     while (first + last < oldCount && first + last < count && isAlike(oldCount - 1 - last, count - 1 - last)) ++last;
 
     Parts parts(viewport);
+    // The same triangles as before change only where they show what was drawn again of their texture.
+    std::vector<std::optional<Bounds>> redrawn(after.calls.size());
+    const auto addRedrawn = [&](std::size_t triangle) {
+        std::optional<Bounds>& part = redrawn[now.callIndex(triangle)];
+        if (!part) part = redrawnPart(now.call(triangle));
+        if (!part->isNone()) parts.add(now.shownPart(triangle, *part, viewport));
+    };
+    for (std::size_t i = 0; i < first; ++i) addRedrawn(i);
+    for (std::size_t i = count - last; i < count; ++i) addRedrawn(i);
     if (oldCount == count) {
         for (std::size_t i = first; i < count - last; ++i) {
-            if (isAlike(i, i)) continue;
+            if (isAlike(i, i)) {
+                addRedrawn(i);
+                continue;
+            }
             parts.add(old.bounds(i, viewport));
             parts.add(now.bounds(i, viewport));
         }

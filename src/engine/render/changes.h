@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -8,9 +9,13 @@
 
 namespace tolvo {
 
-/// Whether a call's triangles may give other pixels than the same triangles gave before: a texture that they read
-/// was drawn into, or their shader reads the time.
-using IsRedrawn = std::function<bool(const DrawCall&)>;
+/// Where a call's triangles may give other pixels than the same triangles gave before, from 0 to 1 across its texture:
+/// the part of the texture that was drawn into since; none if nothing that they read has changed; `kEverywhere` if a
+/// change may show anywhere in them, as when their shader reads the time.
+using RedrawnPart = std::function<Bounds(const DrawCall&)>;
+
+inline constexpr Bounds kEverywhere{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                    std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
 
 /// Where two lists draw differently: boxes of whole pixels within `viewport`, apart from each other, outside which
 /// both give the same pixels. None when they draw the same picture; the whole viewport when a change may reach
@@ -18,7 +23,8 @@ using IsRedrawn = std::function<bool(const DrawCall&)>;
 ///
 /// A triangle that is not the same as the one at its place in the other list changes the pixels that either covers.
 /// Where triangles come or go, the runs at either end that are alike are kept, and the rest of both counts as changed.
-std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const IsRedrawn& isRedrawn,
+/// A triangle that is the same changes where it shows the redrawn part of its texture.
+std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const RedrawnPart& redrawnPart,
                                  const Bounds& viewport);
 
 /// The box around what a call's triangles cover, without its scissor; the whole `viewport` where an effect's vertex

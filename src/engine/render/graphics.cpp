@@ -100,7 +100,10 @@ bool Graphics::hasEffect(std::string_view fullName) const {
 Renderer& Graphics::renderer() {
     if (!window_) window_ = std::make_unique<Window>(options_.windowSize, options_.headless, options_.fullScreen);
     window_->makeCurrent();
-    if (!renderer_) renderer_ = std::make_unique<Renderer>();
+    if (!renderer_) {
+        renderer_ = std::make_unique<Renderer>();
+        renderer_->setWindowKeepsPixels(window_->keepsPixels());
+    }
     return *renderer_;
 }
 

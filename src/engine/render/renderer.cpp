@@ -104,20 +104,35 @@ bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pas
     const bool isNew = !parts.empty();
     if (!isNew && !always) return false;
 
-    double changed = 0;
-    for (const Bounds& part : parts) changed += part.width() * part.height();
-    // A small change is drawn where it is, in the copy, which then costs about an opaque picture over the whole window
-    // to show. The window's own pixels may round an edge otherwise than the copy's, so a picture drawn again as it
-    // was is drawn where it was drawn before.
-    const bool isSmall = isNew && changed < kLargestChange * viewport.width() * viewport.height();
-    if (isSmall || (!isNew && window_.isCopied)) {
-        drawIntoCopy(window, viewport, background, isSmall && window_.isCopied ? parts : std::vector<Bounds>{});
-    } else {
+    if (windowKeepsPixels_) {
+        // The window still holds the picture drawn last: this one is drawn over it, where they differ.
         const Surface surface{window, true};
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        clearWindow(surface, viewport, background);
-        submit(surface);
+        if (isNew && !isWhole(parts, window)) {
+            clearParts(surface, background, parts);
+            submit(surface, parts);
+        } else {
+            clearWindow(surface, viewport, background);
+            submit(surface);
+        }
         window_.isCopied = false;
+    } else {
+        double changed = 0;
+        for (const Bounds& part : parts) changed += part.width() * part.height();
+        // A small change is drawn where it is, in the copy, which then costs about an opaque picture over the whole
+        // window to show. The window's own pixels may round an edge otherwise than the copy's, so a picture drawn
+        // again as it was is drawn where it was drawn before.
+        const bool isSmall = isNew && changed < kLargestChange * viewport.width() * viewport.height();
+        if (isSmall || (!isNew && window_.isCopied)) {
+            drawIntoCopy(window, viewport, background,
+                         isSmall && window_.isCopied ? parts : std::vector<Bounds>{});
+        } else {
+            const Surface surface{window, true};
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            clearWindow(surface, viewport, background);
+            submit(surface);
+            window_.isCopied = false;
+        }
     }
     // The list just drawn is kept, and the one before it is cleared and filled anew.
     std::swap(list_, window_.list);
@@ -130,24 +145,40 @@ bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pas
 std::vector<Bounds> Renderer::changedParts(Size window, Color background, const Bounds& viewport) {
     const Bounds whole{0, 0, window.width, window.height};
     if (!window_.isKept || window != window_.size || background != window_.background) return {whole};
+    const RedrawnPart redrawn = [this](const DrawCall& call) { return redrawnPart(call); };
     if (list_ == window_.list &&
-        std::ranges::none_of(list_.calls, [this](const DrawCall& call) { return isRedrawn(call); })) {
+        std::ranges::all_of(list_.calls, [&](const DrawCall& call) { return redrawn(call).isNone(); })) {
         return {};
     }
-    return tolvo::changedParts(
-        window_.list, list_, [this](const DrawCall& call) { return isRedrawn(call); }, viewport);
+    return tolvo::changedParts(window_.list, list_, redrawn, viewport);
 }
 
-bool Renderer::isRedrawn(const DrawCall& call) {
+Bounds Renderer::redrawnPart(const DrawCall& call) {
     const Material& material = call.material;
-    if (programs_.programFor(material).time >= 0) return true;
-    if (!textures_.wasAnyWritten()) return false;
-    const auto isWritten = [this](unsigned texture) { return texture != 0 && textures_.wasWritten(texture); };
-    if (isWritten(material.texture) || isWritten(material.secondTexture)) return true;
+    if (programs_.programFor(material).time >= 0) return kEverywhere;
+    if (!textures_.wasAnyWritten()) return Bounds::none();
+    const auto isWritten = [this](unsigned texture) {
+        return texture != 0 && !textures_.writtenPart(texture).isNone();
+    };
+    if (isWritten(material.secondTexture)) return kEverywhere;
     for (int i = 0; i < material.maskCount; ++i) {
-        if (isWritten(list_.masks[material.firstMask + i].texture)) return true;
+        if (isWritten(list_.masks[material.firstMask + i].texture)) return kEverywhere;
     }
-    return false;
+    if (material.texture == 0) return Bounds::none();
+    const Bounds part = textures_.writtenPart(material.texture);
+    // An effect's coordinates run across its object's fill, not across the texture.
+    return !part.isNone() && material.effect ? kEverywhere : part;
+}
+
+bool Renderer::isWhole(const std::vector<Bounds>& parts, Size window) {
+    return parts.size() == 1 && parts.front() == Bounds{0, 0, window.width, window.height};
+}
+
+void Renderer::clearParts(const Surface& surface, Color background, const std::vector<Bounds>& parts) {
+    for (const Bounds& part : parts) {
+        surface.scissor(part);
+        clearTo(background);
+    }
 }
 
 void Renderer::drawIntoCopy(Size window, const Bounds& viewport, Color background, const std::vector<Bounds>& parts) {
@@ -179,10 +210,7 @@ void Renderer::drawIntoCopy(Size window, const Bounds& viewport, Color backgroun
     if (parts.empty()) {
         clearWindow(surface, viewport, background);
     } else {
-        for (const Bounds& part : parts) {
-            surface.scissor(part);
-            clearTo(background);
-        }
+        clearParts(surface, background, parts);
     }
     submit(surface, parts);
     window_.isCopied = true;
@@ -206,12 +234,16 @@ void Renderer::clearWindow(const Surface& surface, const Bounds& viewport, Color
 
 void Renderer::drawInto(const TextureView& target, const Pass& pass) {
     const Size size{static_cast<double>(target.width), static_cast<double>(target.height)};
-    record(pass, {0, 0, size.width, size.height});
+    const Bounds whole{0, 0, size.width, size.height};
+    record(pass, whole);
     bind(target);
     glDisable(GL_SCISSOR_TEST);
     if (pass.background) clearTo(*pass.background);
     submit({size});
-    textures_.noteWritten(target.id);
+    Bounds written = pass.background ? whole : Bounds::none();
+    for (std::size_t call = 0; call < list_.calls.size() && written != whole; ++call)
+        written.include(boundsOfCall(list_, call, whole).within(list_.calls[call].scissor));
+    textures_.noteWritten(target.id, size, written);
 }
 
 const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport) {

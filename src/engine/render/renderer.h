@@ -35,6 +35,9 @@ public:
     int windowDrawCalls() const { return static_cast<int>(window_.list.calls.size()); }
     /// Has the next picture drawn whatever it shows, as the window lost this one.
     void forgetWindow() { window_.isKept = false; }
+    /// Whether the window keeps its pixels when shown, so that a picture can be drawn over the one before it.
+    /// Otherwise a picture that changes only in places is drawn in a copy of the window, and the copy shown.
+    void setWindowKeepsPixels(bool keeps) { windowKeepsPixels_ = keeps; }
     void drawInto(const TextureView& target, const Pass& pass);
 
     /// The engine's half of a pass: all that comes before the driver's work.
@@ -73,8 +76,11 @@ private:
 
     /// Where the list draws other than the window's picture: none where it draws just that.
     std::vector<Bounds> changedParts(Size window, Color background, const Bounds& viewport);
-    /// Whether a call of the list may give other pixels than the same one did in the window's picture.
-    bool isRedrawn(const DrawCall& call);
+    /// Where, across its texture, a call of the list may give other pixels than the same one did in the window's
+    /// picture.
+    Bounds redrawnPart(const DrawCall& call);
+    static bool isWhole(const std::vector<Bounds>& parts, Size window);
+    static void clearParts(const Surface& surface, Color background, const std::vector<Bounds>& parts);
     /// Draws the list in the copy, whole or only within `parts`, and shows the copy in the window.
     void drawIntoCopy(Size window, const Bounds& viewport, Color background, const std::vector<Bounds>& parts);
     void clearWindow(const Surface& surface, const Bounds& viewport, Color background) const;
@@ -95,6 +101,7 @@ private:
     Programs programs_;
     DrawList list_;
     WindowPicture window_;
+    bool windowKeepsPixels_ = false;
     unsigned framebuffer_ = 0;
     unsigned indexBuffer_ = 0;
     Layout plain_;

@@ -16,6 +16,8 @@ namespace tolvo {
 /// One OpenGL texture.
 struct TexturePage {
     GLuint id = 0;
+    int width = 0;
+    int height = 0;
     /// What its pictures take.
     std::size_t bytes = 0;
     /// Only a page of the atlas has one.
@@ -192,6 +194,8 @@ std::size_t TextureStore::bytes() const {
 
 std::shared_ptr<TexturePage> TextureStore::newPage(int width, int height) {
     auto page = std::make_shared<TexturePage>();
+    page->width = width;
+    page->height = height;
     glGenTextures(1, &page->id);
     glBindTexture(GL_TEXTURE_2D, page->id);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
@@ -200,6 +204,28 @@ std::shared_ptr<TexturePage> TextureStore::newPage(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return pages_.emplace_back(std::move(page));
+}
+
+void TextureStore::noteWritten(unsigned id, Size texture, const Bounds& texels) {
+    // Filtering reads a texel beyond what was written.
+    const Bounds texelsRead = texels.grown(1).within({0, 0, texture.width, texture.height});
+    if (texelsRead.isNone()) return;
+    const Bounds share{texelsRead.xMin / texture.width, texelsRead.yMin / texture.height,
+                       texelsRead.xMax / texture.width, texelsRead.yMax / texture.height};
+    for (auto& [written, part] : written_) {
+        if (written == id) {
+            part.include(share);
+            return;
+        }
+    }
+    written_.emplace_back(id, share);
+}
+
+Bounds TextureStore::writtenPart(unsigned id) const {
+    for (const auto& [texture, part] : written_) {
+        if (texture == id) return part;
+    }
+    return Bounds::none();
 }
 
 std::pair<std::shared_ptr<TexturePage>, PixelRect> TextureStore::findRoomInAtlas(int width, int height) {
@@ -219,7 +245,9 @@ void TextureStore::upload(const TexturePage& page, const PixelRect& room, const 
     glBindTexture(GL_TEXTURE_2D, page.id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, room.x, room.y, room.width, room.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
-    noteWritten(page.id);
+    const auto at = [](int pixels) { return static_cast<double>(pixels); };
+    noteWritten(page.id, {at(page.width), at(page.height)},
+                {at(room.x), at(room.y), at(room.x + room.width), at(room.y + room.height)});
 }
 
 std::unique_ptr<StoredPicture> TextureStore::addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture) {

@@ -100,10 +100,11 @@ public:
     /// that follow.
     void runBeside(Size picture, Job job);
 
-    /// Notes that the pixels of a texture have changed, so that a picture that shows it is drawn again.
-    void noteWritten(unsigned id) { written_.push_back(id); }
-    /// Since `forgetWritten`.
-    bool wasWritten(unsigned id) const { return std::ranges::find(written_, id) != written_.end(); }
+    /// Notes that some texels of a texture of that size have changed, so that what shows them is drawn again.
+    void noteWritten(unsigned id, Size texture, const Bounds& texels);
+    /// What has changed of a texture since `forgetWritten`, from 0 to 1 across it, with the texels that filtering
+    /// mixes in; none if nothing.
+    Bounds writtenPart(unsigned id) const;
     bool wasAnyWritten() const { return !written_.empty(); }
     void forgetWritten() { written_.clear(); }
 
@@ -129,7 +130,7 @@ private:
     std::unique_ptr<StoredPicture> white_;
     Batch deferred_;
     Batch beside_;
-    std::vector<unsigned> written_;
+    std::vector<std::pair<unsigned, Bounds>> written_;
     int maxSide_ = 0;
     /// The threads that are still unpacking beside the frames. Last, so that they are waited for first.
     std::vector<std::future<void>> helpers_;

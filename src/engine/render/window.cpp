@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -53,6 +54,30 @@ void keepLibrariesLoaded() {
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// Asks that the window's surface keep its pixels when it is shown. Only EGL can be asked, and only EGL says: with GLX
+/// or another platform, the pixels count as lost at every picture.
+bool askToKeepPixels() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint id = 0;
+    EGLint count = 0;
+    EGLConfig config = nullptr;
+    if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
+    const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    EGLint kinds = 0;
+    if (!eglChooseConfig(display, wanted, &config, 1, &count) || count != 1 ||
+        !eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &kinds)) {
+        return false;
+    }
+    // A surface that can be neither a window nor a pixmap is a pixel buffer, which showing leaves as it is.
+    if ((kinds & (EGL_WINDOW_BIT | EGL_PIXMAP_BIT)) == 0) return true;
+    if ((kinds & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0) return false;
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
+
 Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
     int width = 0;
     int height = 0;
@@ -67,7 +92,15 @@ Window::Window(Size size, bool isOffScreen, bool isFullScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // On X, through EGL, which can be asked to keep the window's pixels, where GLX cannot; through GLX if EGL fails.
+    const bool choosesX11Api = SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) != nullptr;
+    if (!choosesX11Api) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (open(size, isOffScreen, isFullScreen && !isOffScreen)) return;
+    if (!choosesX11Api) {
+        close();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        if (open(size, isOffScreen, isFullScreen && !isOffScreen)) return;
+    }
     const std::string reason = SDL_GetError();
     close();
     throwError("{} needs a display with OpenGL ES 3.0, and cannot find one ({})", kTitle, reason);
@@ -122,6 +155,8 @@ bool Window::open(Size size, bool isOffScreen, bool isFullScreen) {
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return false;
     keepLibrariesLoaded();
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) return false;
+    keepsPixels_ = askToKeepPixels();
 
     if (!isOffScreen) {
         SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
@@ -133,6 +168,8 @@ bool Window::open(Size size, bool isOffScreen, bool isFullScreen) {
 void Window::close() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

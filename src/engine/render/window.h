@@ -26,6 +26,9 @@ public:
     void setFullScreen(bool isFullScreen);
     void makeCurrent();
     void present();
+    /// The platform has said that what is drawn in the window stays there when it is shown, so that the next
+    /// picture need only be drawn where it differs.
+    bool keepsPixels() const { return keepsPixels_; }
 
 private:
     bool open(Size size, bool isOffScreen, bool isFullScreen);
@@ -33,6 +36,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool keepsPixels_ = false;
 };
 
 }  // namespace tolvo
