@@ -7,6 +7,7 @@
 #include "engine/core/profile.h"
 #include "engine/display/group.h"
 #include "engine/render/changes.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/painter.h"
 #include "engine/time/clock.h"
 
@@ -31,6 +32,11 @@ GLenum toGl(BlendFactor factor) {
         case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
     }
     return GL_ZERO;
+}
+
+Color colorOf(Pixel pixel) {
+    const auto channel = [](std::uint8_t value) { return value / 255.0; };
+    return {channel(pixel.r), channel(pixel.g), channel(pixel.b), 1};
 }
 
 void setBlend(const BlendMode& blend) {
@@ -103,16 +109,18 @@ bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pas
     textures_.forgetWritten();
     const bool isNew = !parts.empty();
     if (!isNew && !always) return false;
+    visible_ = visibilityOf(list_, viewport);
+    const Color cleared = visible_.backdrop ? colorOf(*visible_.backdrop) : background;
 
     if (windowKeepsPixels_) {
         // The window still holds the picture drawn last: this one is drawn over it, where they differ.
         const Surface surface{window, true};
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (isNew && !isWhole(parts, window)) {
-            clearParts(surface, background, parts);
+            clearParts(surface, cleared, parts);
             submit(surface, parts);
         } else {
-            clearWindow(surface, viewport, background);
+            clearWindow(surface, viewport, cleared);
             submit(surface);
         }
         window_.isCopied = false;
@@ -124,12 +132,12 @@ bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pas
         // again as it was is drawn where it was drawn before.
         const bool isSmall = isNew && changed < kLargestChange * viewport.width() * viewport.height();
         if (isSmall || (!isNew && window_.isCopied)) {
-            drawIntoCopy(window, viewport, background,
+            drawIntoCopy(window, viewport, cleared,
                          isSmall && window_.isCopied ? parts : std::vector<Bounds>{});
         } else {
             const Surface surface{window, true};
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            clearWindow(surface, viewport, background);
+            clearWindow(surface, viewport, cleared);
             submit(surface);
             window_.isCopied = false;
         }
@@ -236,9 +244,14 @@ void Renderer::drawInto(const TextureView& target, const Pass& pass) {
     const Size size{static_cast<double>(target.width), static_cast<double>(target.height)};
     const Bounds whole{0, 0, size.width, size.height};
     record(pass, whole);
+    visible_ = visibilityOf(list_, whole);
     bind(target);
     glDisable(GL_SCISSOR_TEST);
-    if (pass.background) clearTo(*pass.background);
+    if (visible_.backdrop) {
+        clearTo(colorOf(*visible_.backdrop));
+    } else if (pass.background) {
+        clearTo(*pass.background);
+    }
     submit({size});
     Bounds written = pass.background ? whole : Bounds::none();
     for (std::size_t call = 0; call < list_.calls.size() && written != whole; ++call)
@@ -315,14 +328,16 @@ void Renderer::submit(const Surface& surface, const std::vector<Bounds>& parts) 
     const auto seconds = static_cast<float>(gameClock().now() / 1000);
     for (std::size_t i = 0; i < list_.calls.size(); ++i) {
         const DrawCall& call = list_.calls[i];
+        // Where it is not hidden under what is drawn after it.
+        const Bounds& shown = visible_.scissors[i];
+        if (shown.isNone()) continue;
         std::vector<Bounds> scissors;
         if (parts.empty()) {
-            scissors.push_back(call.scissor);
+            scissors.push_back(shown);
         } else {
-            const Bounds reach = boundsOfCall(list_, i, call.scissor).within(call.scissor);
             for (const Bounds& part : parts) {
-                const Bounds cut = reach.within(part);
-                if (!cut.isNone() && cut.width() > 0 && cut.height() > 0) scissors.push_back(call.scissor.within(part));
+                const Bounds cut = shown.within(part);
+                if (!cut.isNone() && cut.width() > 0 && cut.height() > 0) scissors.push_back(cut);
             }
         }
         const Material& material = call.material;

@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/programs.h"
 #include "engine/render/texture_store.h"
 
@@ -100,6 +101,8 @@ private:
     TextureStore textures_;
     Programs programs_;
     DrawList list_;
+    /// What of `list_` is not hidden.
+    Visibility visible_;
     WindowPicture window_;
     bool windowKeepsPixels_ = false;
     unsigned framebuffer_ = 0;
