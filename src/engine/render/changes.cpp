@@ -84,8 +84,8 @@ public:
         const double det = du1 * dv2 - du2 * dv1;
         if (std::abs(det) < 1e-12) return whole;
         Bounds box = Bounds::none();
-        for (const Vec2 corner : {Vec2{cut.xMin, cut.yMin}, Vec2{cut.xMax, cut.yMin}, Vec2{cut.xMin, cut.yMax},
-                                  Vec2{cut.xMax, cut.yMax}}) {
+        for (const Vec2 corner :
+             {Vec2{cut.xMin, cut.yMin}, Vec2{cut.xMax, cut.yMin}, Vec2{cut.xMin, cut.yMax}, Vec2{cut.xMax, cut.yMax}}) {
             const double s = ((corner.x - a.u) * dv2 - du2 * (corner.y - a.v)) / det;
             const double t = (du1 * (corner.y - a.v) - dv1 * (corner.x - a.u)) / det;
             box.include(Vec2{a.x + s * (b.x - a.x) + t * (c.x - a.x), a.y + s * (b.y - a.y) + t * (c.y - a.y)});

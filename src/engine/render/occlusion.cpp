@@ -59,8 +59,8 @@ std::vector<Bounds> uprightQuadsOf(const DrawList& list, std::size_t index) {
         const auto at = [&](std::size_t i) { return list.indices[i]; };
         bool isUpright = true;
         for (std::size_t i = first; i < first + 6 && isUpright; ++i) isUpright = isCorner(i);
-        const bool sharesDiagonal = at(first) == at(first + 3) && at(first + 2) == at(first + 4) &&
-                                    at(first + 1) != at(first + 5);
+        const bool sharesDiagonal =
+            at(first) == at(first + 3) && at(first + 2) == at(first + 4) && at(first + 1) != at(first + 5);
         if (isUpright && sharesDiagonal && box.width() > 0 && box.height() > 0) quads.push_back(box);
     }
     return quads;
@@ -73,10 +73,14 @@ Bounds without(const Bounds& region, const Bounds& cover) {
     Bounds left = region;
     const bool spansAcross = cover.xMin <= region.xMin && cover.xMax >= region.xMax;
     const bool spansDown = cover.yMin <= region.yMin && cover.yMax >= region.yMax;
-    if (spansAcross && cover.yMin <= region.yMin) left.yMin = cover.yMax;
-    else if (spansAcross && cover.yMax >= region.yMax) left.yMax = cover.yMin;
-    else if (spansDown && cover.xMin <= region.xMin) left.xMin = cover.xMax;
-    else if (spansDown && cover.xMax >= region.xMax) left.xMax = cover.xMin;
+    if (spansAcross && cover.yMin <= region.yMin)
+        left.yMin = cover.yMax;
+    else if (spansAcross && cover.yMax >= region.yMax)
+        left.yMax = cover.yMin;
+    else if (spansDown && cover.xMin <= region.xMin)
+        left.xMin = cover.xMax;
+    else if (spansDown && cover.xMax >= region.xMax)
+        left.xMax = cover.xMin;
     return left;
 }
 

@@ -112,16 +112,19 @@ bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pas
     visible_ = visibilityOf(list_, viewport);
     const Color cleared = visible_.backdrop ? colorOf(*visible_.backdrop) : background;
 
+    const std::vector<Bounds> whole{{0, 0, window.width, window.height}};
     if (windowKeepsPixels_) {
         // The window still holds the picture drawn last: this one is drawn over it, where they differ.
         const Surface surface{window, true};
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (isNew && !isWhole(parts, window)) {
+        if (isNew && parts != whole) {
             clearParts(surface, cleared, parts);
             submit(surface, parts);
+            window_.drawnParts = parts;
         } else {
             clearWindow(surface, viewport, cleared);
             submit(surface);
+            window_.drawnParts = whole;
         }
         window_.isCopied = false;
     } else {
@@ -132,14 +135,16 @@ bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pas
         // again as it was is drawn where it was drawn before.
         const bool isSmall = isNew && changed < kLargestChange * viewport.width() * viewport.height();
         if (isSmall || (!isNew && window_.isCopied)) {
-            drawIntoCopy(window, viewport, cleared,
-                         isSmall && window_.isCopied ? parts : std::vector<Bounds>{});
+            const bool isInPlaces = isSmall && window_.isCopied;
+            drawIntoCopy(window, viewport, cleared, isInPlaces ? parts : std::vector<Bounds>{});
+            window_.drawnParts = isInPlaces ? parts : whole;
         } else {
             const Surface surface{window, true};
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             clearWindow(surface, viewport, cleared);
             submit(surface);
             window_.isCopied = false;
+            window_.drawnParts = whole;
         }
     }
     // The list just drawn is kept, and the one before it is cleared and filled anew.
@@ -176,10 +181,6 @@ Bounds Renderer::redrawnPart(const DrawCall& call) {
     const Bounds part = textures_.writtenPart(material.texture);
     // An effect's coordinates run across its object's fill, not across the texture.
     return !part.isNone() && material.effect ? kEverywhere : part;
-}
-
-bool Renderer::isWhole(const std::vector<Bounds>& parts, Size window) {
-    return parts.size() == 1 && parts.front() == Bounds{0, 0, window.width, window.height};
 }
 
 void Renderer::clearParts(const Surface& surface, Color background, const std::vector<Bounds>& parts) {
@@ -256,7 +257,8 @@ void Renderer::drawInto(const TextureView& target, const Pass& pass) {
     Bounds written = pass.background ? whole : Bounds::none();
     for (std::size_t call = 0; call < list_.calls.size() && written != whole; ++call)
         written.include(boundsOfCall(list_, call, whole).within(list_.calls[call].scissor));
-    textures_.noteWritten(target.id, size, written);
+    // Filtering mixes in a texel beyond what was drawn.
+    textures_.noteWritten(target.id, size, written.grown(1));
 }
 
 const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport) {

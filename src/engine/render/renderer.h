@@ -34,6 +34,8 @@ public:
     bool drawToWindow(Size window, const Bounds& viewport, const Pass& pass, bool always = false);
     /// Of the window's last picture.
     int windowDrawCalls() const { return static_cast<int>(window_.list.calls.size()); }
+    /// Where the window's last picture was drawn, in its pixels: the whole window, or the parts that changed.
+    const std::vector<Bounds>& windowDrawnParts() const { return window_.drawnParts; }
     /// Has the next picture drawn whatever it shows, as the window lost this one.
     void forgetWindow() { window_.isKept = false; }
     /// Whether the window keeps its pixels when shown, so that a picture can be drawn over the one before it.
@@ -73,6 +75,7 @@ private:
         Size copySize;
         /// The copy holds the picture shown.
         bool isCopied = false;
+        std::vector<Bounds> drawnParts;
     };
 
     /// Where the list draws other than the window's picture: none where it draws just that.
@@ -80,7 +83,6 @@ private:
     /// Where, across its texture, a call of the list may give other pixels than the same one did in the window's
     /// picture.
     Bounds redrawnPart(const DrawCall& call);
-    static bool isWhole(const std::vector<Bounds>& parts, Size window);
     static void clearParts(const Surface& surface, Color background, const std::vector<Bounds>& parts);
     /// Draws the list in the copy, whole or only within `parts`, and shows the copy in the window.
     void drawIntoCopy(Size window, const Bounds& viewport, Color background, const std::vector<Bounds>& parts);

@@ -207,8 +207,7 @@ std::shared_ptr<TexturePage> TextureStore::newPage(int width, int height) {
 }
 
 void TextureStore::noteWritten(unsigned id, Size texture, const Bounds& texels) {
-    // Filtering reads a texel beyond what was written.
-    const Bounds texelsRead = texels.grown(1).within({0, 0, texture.width, texture.height});
+    const Bounds texelsRead = texels.within({0, 0, texture.width, texture.height});
     if (texelsRead.isNone()) return;
     const Bounds share{texelsRead.xMin / texture.width, texelsRead.yMin / texture.height,
                        texelsRead.xMax / texture.width, texelsRead.yMax / texture.height};
@@ -241,6 +240,7 @@ std::pair<std::shared_ptr<TexturePage>, PixelRect> TextureStore::findRoomInAtlas
     return {page, page->packer->take(width, height).value()};
 }
 
+// A picture's room in the atlas holds its border too, so filtering within the picture reads nothing beyond it.
 void TextureStore::upload(const TexturePage& page, const PixelRect& room, const Bitmap& bitmap) {
     glBindTexture(GL_TEXTURE_2D, page.id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, room.x, room.y, room.width, room.height, GL_RGBA, GL_UNSIGNED_BYTE,

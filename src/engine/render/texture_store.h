@@ -102,8 +102,7 @@ public:
 
     /// Notes that some texels of a texture of that size have changed, so that what shows them is drawn again.
     void noteWritten(unsigned id, Size texture, const Bounds& texels);
-    /// What has changed of a texture since `forgetWritten`, from 0 to 1 across it, with the texels that filtering
-    /// mixes in; none if nothing.
+    /// What has changed of a texture since `forgetWritten`, from 0 to 1 across it; none if nothing.
     Bounds writtenPart(unsigned id) const;
     bool wasAnyWritten() const { return !written_.empty(); }
     void forgetWritten() { written_.clear(); }

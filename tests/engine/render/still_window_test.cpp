@@ -7,9 +7,27 @@ namespace {
 
 using namespace display;
 
-/// A window that is drawn only when its picture changes. Every change must be in the next frame.
-class StillWindow : public WindowTest {
+/// A window that is drawn only when its picture changes, one that keeps its pixels and one that does not. Every change
+/// must be in the next frame.
+class StillWindow : public WindowTest, public testing::WithParamInterface<bool> {
 protected:
+    StillWindow() { graphics().renderer().setWindowKeepsPixels(GetParam()); }
+
+    /// Comes to rest after a small change, which a window that does not keep its pixels draws in its copy: from then
+    /// on, the copy holds the picture, and the next small change is drawn only where it is.
+    void settle() {
+        expectStill("the start");
+        addRect(page, {5, 5}, {4, 4}, kWhite);
+        expectStill("a small change");
+    }
+
+    /// The part of the window drawn for the last picture, when it was drawn in one part.
+    static Bounds drawnPart() {
+        const std::vector<Bounds>& parts = graphics().renderer().windowDrawnParts();
+        EXPECT_EQ(parts.size(), 1U);
+        return parts.empty() ? Bounds::none() : parts.front();
+    }
+
     /// What the window shows now, without drawing it.
     static Bitmap shown() { return graphics().renderer().readWindow(graphics().windowSize()); }
 
@@ -38,7 +56,7 @@ protected:
                      }));
 };
 
-TEST_F(StillWindow, EveryChangeIsInTheNextFrameAndAStillFrameDrawsNothing) {
+TEST_P(StillWindow, EveryChangeIsInTheNextFrameAndAStillFrameDrawsNothing) {
     graphics().defineEffect({.name = "tone", .parameters = {{"blue", 0}}, .fragmentKernel = R"(
         vec4 fragmentKernel(vec2 uv) { return vec4(paint(uv).rg, params.x, 1.0); })"});
     Rect& rect = addRect(page, {50, 50}, {40, 40}, kRed);
@@ -134,6 +152,11 @@ TEST_F(StillWindow, EveryChangeIsInTheNextFrameAndAStillFrameDrawsNothing) {
              addRect(canvas->canvas(), {10, 0}, {20, 40}, kGreen);
              canvas->invalidateCanvas();
          }},
+        {"a corner of a canvas",
+         [&] {
+             addRect(canvas->canvas(), {-15, -15}, {10, 10}, kRed);
+             canvas->invalidateCanvas();
+         }},
         {"a canvas's cache drawn again",
          [&] {
              kept.fillColor = kWhite;
@@ -153,7 +176,7 @@ TEST_F(StillWindow, EveryChangeIsInTheNextFrameAndAStillFrameDrawsNothing) {
     }
 }
 
-TEST_F(StillWindow, WhatMovesByItselfIsDrawnEveryFrameAndNoLonger) {
+TEST_P(StillWindow, WhatMovesByItselfIsDrawnEveryFrameAndNoLonger) {
     graphics().defineEffect({.name = "pulse", .isTimeDependent = true, .fragmentKernel = R"(
         vec4 fragmentKernel(vec2 uv) { return vec4(fract(time), 0.0, 0.0, 1.0); })"});
     Rect& pulse = addRect(page, {50, 50}, {40, 40}, kWhite);
@@ -177,7 +200,7 @@ TEST_F(StillWindow, WhatMovesByItselfIsDrawnEveryFrameAndNoLonger) {
     EXPECT_EQ(picturesIn(2), 1) << "a window that lost its picture";
 }
 
-TEST_F(StillWindow, AScreenshotIsCurrentAndTheNextFrameShowsIt) {
+TEST_P(StillWindow, AScreenshotIsCurrentAndTheNextFrameShowsIt) {
     Rect& rect = addRect(page, {50, 50}, {40, 40}, kRed);
     expectStill("the start");
     rect.fillColor = kBlue;
@@ -190,6 +213,50 @@ TEST_F(StillWindow, AScreenshotIsCurrentAndTheNextFrameShowsIt) {
     EXPECT_EQ(shown().at(50, 50), kBluePixel);
     expectStill("the screenshot");
 }
+
+TEST_P(StillWindow, WhatIsDrawnIntoATextureIsDrawnAgainOnlyWhereItShows) {
+    const auto canvas = newCanvasTexture({400, 300});
+    Picture& upright = newImageRect(page, canvas, {400, 300});
+    upright.setPosition({300, 250});
+    upright.setScale({1.5, -1});
+    Picture& turned = newImageRect(page, canvas, {400, 300});
+    turned.setPosition({800, 450});
+    turned.setRotation(30);
+    addRect(canvas->canvas(), {}, {400, 300}, kBlue.withAlpha(0.5));
+    canvas->invalidateCanvas();
+    settle();
+
+    // A square near the canvas's top left corner, which the upright view shows mirrored upside down.
+    addRect(canvas->canvas(), {-180, -130}, {20, 20}, kRed);
+    canvas->invalidateCanvas();
+    graphics().drawFrame();
+    const std::vector<Bounds> parts = graphics().renderer().windowDrawnParts();
+    EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels);
+    ASSERT_EQ(parts.size(), 2U);
+    const Vec2 inUpright{300 - 1.5 * 180, 250 + 130};
+    const Vec2 inTurned = Vec2{800, 450} + rotated({-180, -130}, 30);
+    for (const Vec2 square : {inUpright, inTurned}) {
+        EXPECT_TRUE(std::ranges::any_of(parts, [&](const Bounds& part) { return part.contains(square); }))
+            << square.x << ", " << square.y;
+    }
+    for (const Bounds& part : parts) EXPECT_LT(part.width() * part.height(), 60 * 60);
+    expectStill("the square");
+}
+
+TEST_P(StillWindow, APictureStoredBesideOthersLeavesThemAsTheyAre) {
+    addPicture(picture, {100, 100}, {40, 40});
+    settle();
+    // A new picture goes to the same page of the atlas, which is written only where it lies.
+    addPicture(round, {600, 400}, {30, 30});
+    graphics().drawFrame();
+    const Bounds part = drawnPart();
+    EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels);
+    EXPECT_TRUE(part.contains({600, 400}));
+    EXPECT_LT(part.width() * part.height(), 50 * 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StillWindow, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Kept" : "Copied"; });
 
 }  // namespace
 }  // namespace tolvo
