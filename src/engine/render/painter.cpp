@@ -16,6 +16,8 @@ namespace {
 constexpr Bounds kWhole{0, 0, 1, 1};
 /// From this many pixels on, a cheaper shader or no blending saves more than a draw call costs.
 constexpr double kLargeArea = 200'000;
+/// A picture shown smaller is drawn whole: its cells would be a few pixels each.
+constexpr double kLeastAreaInCells = 20'000;
 /// Each takes a texture unit, of which there are 16 at least.
 constexpr int kMaxMasks = 8;
 
@@ -239,7 +241,8 @@ DrawCall Painter::plainCall() const {
             .scissor = state_.scissor};
 }
 
-tessellation::Ink Painter::beginFill(const Shape& shape, const Source& source, const Bounds& pixels, bool isCrisp) {
+tessellation::Ink Painter::beginFill(const Shape& shape, const Source& source, const Bounds& pixels, bool isCrisp,
+                                     bool showsOnlyOpaque) {
     tessellation::Ink ink{premultiplied(shape.fillColor, state_.alpha), source.region};
     DrawCall call = plainCall();
     EffectInputs inputs{};
@@ -258,7 +261,8 @@ tessellation::Ink Painter::beginFill(const Shape& shape, const Source& source, c
     } else {
         const Bounds visible = pixels.within(state_.scissor);
         const bool isLarge = visible.width() * visible.height() >= kLargeArea;
-        const bool isOpaque = isCrisp && ink.color.a == 255 && (!source.view || source.view->isOpaque);
+        const bool isOpaque =
+            isCrisp && ink.color.a == 255 && (!source.view || source.view->isOpaque || showsOnlyOpaque);
         if (isLarge && isOpaque && state_.blend == kBlendNormal && state_.maskCount == 0)
             call.material.blend = kBlendReplace;
         call.material.texture = source.view ? source.view->id : 0;
@@ -282,6 +286,10 @@ void Painter::fillBox(const Shape& shape, const Bounds& box) {
         return;
     }
 
+    if (source->view && source->view->cells && shape.fill.region == kWhole && isInCells(pixels)) {
+        fillCells(shape, *source, *source->view->cells, toPixels);
+        return;
+    }
     // Transparent margins cost as much to draw as the rest.
     const bool ignoresTransparency = !state_.effect && (state_.blend == kBlendNormal || state_.blend == kBlendAdd);
     const Bounds part =
@@ -293,6 +301,52 @@ void Painter::fillBox(const Shape& shape, const Bounds& box) {
     const tessellation::Ink ink = beginFill(shape, *source, isWhole ? pixels : boundsOfQuad(drawn), true);
     for (std::size_t i = 0; i < drawn.size(); ++i) list_.addVertex(drawn[i], ink.region.at(shares[i]), ink.color);
     list_.addQuad(0, 1, 2, 3);
+}
+
+bool Painter::isInCells(const Bounds& pixels) const {
+    // Exactly unturned, so that cells side by side share their edges to the last bit.
+    const bool isUnturned = state_.toPixels.b == 0 && state_.toPixels.c == 0;
+    const Bounds visible = pixels.within(state_.scissor);
+    return isUnturned && !state_.effect && state_.blend == kBlendNormal && state_.maskCount == 0 &&
+           visible.width() * visible.height() >= kLeastAreaInCells;
+}
+
+void Painter::fillCells(const Shape& shape, const Source& source, const PictureCells& cells, const Matrix& toPixels) {
+    const auto inPixels = [&](const Bounds& part) {
+        Bounds pixels = Bounds::none();
+        pixels.include(toPixels.apply(Vec2{part.xMin, part.yMin}));
+        pixels.include(toPixels.apply(Vec2{part.xMax, part.yMax}));
+        return pixels;
+    };
+    const auto visibleArea = [&](const Bounds& part) {
+        const Bounds visible = inPixels(part).within(state_.scissor);
+        return visible.isNone() ? 0 : visible.width() * visible.height();
+    };
+    const auto fill = [&](const std::vector<Bounds>& parts, bool areOpaque) {
+        Bounds box = Bounds::none();
+        for (const Bounds& part : parts) box.include(inPixels(part));
+        if (!isInView(box)) return;
+        const tessellation::Ink ink = beginFill(shape, source, box, true, areOpaque);
+        std::size_t corner = 0;
+        for (const Bounds& part : parts) {
+            if (visibleArea(part) == 0) continue;
+            for (const Vec2 share : cornersOf(part)) {
+                list_.addVertex(toPixels.apply(share), ink.region.at(share), ink.color);
+            }
+            list_.addQuad(corner, corner + 1, corner + 2, corner + 3);
+            corner += 4;
+        }
+    };
+
+    // Opaque cells drawn without blending hide what lies beneath them, but take a draw call of their own.
+    double opaqueArea = 0;
+    for (const Bounds& part : cells.opaque) opaqueArea += visibleArea(part);
+    if (opaqueArea >= kLargeArea && premultiplied(shape.fillColor, state_.alpha).a == 255) {
+        fill(cells.mixed, false);
+        fill(cells.opaque, true);
+    } else {
+        fill(cells.inked, false);
+    }
 }
 
 void Painter::fillOutline(const Shape& shape, const Source& source, std::span<const Vec2> outline,

@@ -17,6 +17,7 @@ class Shape;
 class TextureStore;
 struct MeshData;
 struct Paint;
+struct PictureCells;
 struct TextureView;
 
 /// Walks a display tree and turns what shows of it into a DrawList. An object's `draw` calls back with what it is
@@ -71,10 +72,16 @@ private:
     double scaleOf(const Paint& paint, const Bounds& box) const;
     Source resolve(const Paint& paint, const Bounds& box);
     std::optional<Source> resolveFill(const Shape& shape, const Bounds& box, const Bounds& pixels);
-    tessellation::Ink beginFill(const Shape& shape, const Source& source, const Bounds& pixels, bool isCrisp);
+    /// `showsOnlyOpaque`: what follows shows only opaque texels of the paint, though the paint may have others.
+    tessellation::Ink beginFill(const Shape& shape, const Source& source, const Bounds& pixels, bool isCrisp,
+                                bool showsOnlyOpaque = false);
     DrawCall plainCall() const;
 
     void fillBox(const Shape& shape, const Bounds& box);
+    /// Whether a picture that fills those pixels is drawn in cells, when it has them.
+    bool isInCells(const Bounds& pixels) const;
+    /// Draws the cells that are not transparent, the opaque ones without blending where that pays.
+    void fillCells(const Shape& shape, const Source& source, const PictureCells& cells, const Matrix& toPixels);
     void fillOutline(const Shape& shape, const Source& source, std::span<const Vec2> outline,
                      std::span<const int> triangles);
     void stroke(const Shape& shape, std::span<const Vec2> points, bool isClosed, double dash = 0, double gap = 0);

@@ -70,13 +70,111 @@ bool hasHardEdges(const Bitmap& bitmap) {
     return count > (bitmap.width + bitmap.height) / 4;
 }
 
-TextureView survey(const Bitmap& bitmap, const Bounds& picture) {
+enum class CellKind : std::uint8_t { Transparent, Mixed, Opaque };
+
+/// Each cell's kind, row by row, from its texels and the ring of texels around it, which filtering mixes in at its
+/// border. Beyond the edges, filtering repeats the outermost texels, which the ring holds already.
+std::vector<CellKind> kindsOfCells(const Bitmap& bitmap, int columns, int rows) {
+    constexpr int side = TextureStore::kCellSide;
+    std::vector<CellKind> kinds(static_cast<std::size_t>(columns) * rows);
+    std::vector<char> hasInk(columns);
+    std::vector<char> hasClear(columns);
+    for (int row = 0; row < rows; ++row) {
+        std::ranges::fill(hasInk, 0);
+        std::ranges::fill(hasClear, 0);
+        const int top = std::max(0, row * side - 1);
+        const int bottom = std::min(bitmap.height, (row + 1) * side + 1);
+        for (int y = top; y < bottom; ++y) {
+            const Pixel* line = &bitmap.at(0, y);
+            for (int column = 0; column < columns; ++column) {
+                const int end = std::min(bitmap.width, (column + 1) * side + 1);
+                // A transparent texel with colour would still add light.
+                for (int x = std::max(0, column * side - 1); x < end; ++x) {
+                    hasInk[column] |= static_cast<char>(line[x] != Pixel{});
+                    hasClear[column] |= static_cast<char>(line[x].a != kWhitePixel.a);
+                }
+            }
+        }
+        for (int column = 0; column < columns; ++column) {
+            kinds[static_cast<std::size_t>(row) * columns + column] = !hasInk[column]     ? CellKind::Transparent
+                                                                      : !hasClear[column] ? CellKind::Opaque
+                                                                                          : CellKind::Mixed;
+        }
+    }
+    return kinds;
+}
+
+/// The cells that `isWanted` takes, joined into rectangles of cells: runs along each row, and a run grown down while
+/// the next row has one just as wide.
+template <typename IsWanted>
+std::vector<PixelRect> joinCells(const std::vector<CellKind>& kinds, int columns, int rows, IsWanted isWanted) {
+    std::vector<PixelRect> joined;
+    // Those that reach down to the row being looked at.
+    std::vector<std::size_t> open;
+    std::vector<std::size_t> stillOpen;
+    for (int row = 0; row < rows; ++row) {
+        stillOpen.clear();
+        const auto kindAt = [&](int column) { return kinds[static_cast<std::size_t>(row) * columns + column]; };
+        for (int column = 0; column < columns;) {
+            if (!isWanted(kindAt(column))) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && isWanted(kindAt(column))) ++column;
+            const auto above = std::ranges::find_if(
+                open, [&](std::size_t i) { return joined[i].x == first && joined[i].width == column - first; });
+            if (above != open.end()) {
+                ++joined[*above].height;
+                stillOpen.push_back(*above);
+            } else {
+                stillOpen.push_back(joined.size());
+                joined.push_back({first, row, column - first, 1});
+            }
+        }
+        std::swap(open, stillOpen);
+    }
+    return joined;
+}
+
+/// The cells of a picture that is neither opaque nor wholly transparent, or none if it is too small to be worth them.
+std::shared_ptr<const PictureCells> cellsOf(const Bitmap& bitmap, const Bounds& picture, const Bounds& ink,
+                                            int leastPixels) {
+    if (bitmap.width * bitmap.height < leastPixels || ink.isNone()) return nullptr;
+    constexpr int side = TextureStore::kCellSide;
+    const int columns = (bitmap.width + side - 1) / side;
+    const int rows = (bitmap.height + side - 1) / side;
+    const std::vector<CellKind> kinds = kindsOfCells(bitmap, columns, rows);
+    // Mixed cells all over save nothing, and opaque ones are drawn so already.
+    const auto has = [&](CellKind kind) { return std::ranges::find(kinds, kind) != kinds.end(); };
+    if (!has(CellKind::Transparent) && !has(CellKind::Opaque)) return nullptr;
+    if (!has(CellKind::Transparent) && !has(CellKind::Mixed)) return nullptr;
+
+    auto cells = std::make_shared<PictureCells>();
+    const auto shares = [&](const std::vector<PixelRect>& rects) {
+        std::vector<Bounds> parts;
+        for (const PixelRect& rect : rects) {
+            const auto at = [](int cells) { return 1.0 * side * cells; };
+            const Bounds texels =
+                Bounds{at(rect.x), at(rect.y), at(rect.x + rect.width), at(rect.y + rect.height)}.within(ink);
+            if (texels.width() > 0 && texels.height() > 0) parts.push_back(picture.shareOf(texels));
+        }
+        return parts;
+    };
+    cells->inked = shares(joinCells(kinds, columns, rows, [](CellKind kind) { return kind != CellKind::Transparent; }));
+    cells->mixed = shares(joinCells(kinds, columns, rows, [](CellKind kind) { return kind == CellKind::Mixed; }));
+    cells->opaque = shares(joinCells(kinds, columns, rows, [](CellKind kind) { return kind == CellKind::Opaque; }));
+    return cells;
+}
+
+TextureView survey(const Bitmap& bitmap, const Bounds& picture, int leastPixelsInCells) {
     // Filtering spreads the ink by up to a texel. Only a picture with a margin may be drawn beyond its box.
     const Bounds whole{0, 0, 1.0 * bitmap.width, 1.0 * bitmap.height};
     const Bounds ink = inkOf(bitmap).grown(1).within(picture.xMin > 0 ? whole : picture);
     return {.inked = ink.isNone() ? Bounds{} : picture.shareOf(ink),
             .isOpaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == kWhitePixel.a; }),
-            .hasHardEdges = hasHardEdges(bitmap)};
+            .hasHardEdges = hasHardEdges(bitmap),
+            .cells = cellsOf(bitmap, picture, ink, leastPixelsInCells)};
 }
 
 /// `view`, for a picture whose pixels start at `corner` of a texture.
@@ -109,7 +207,7 @@ ReadyPicture TextureStore::Readier::operator()(Bitmap bitmap, const Bounds& pict
     const int longerSide = std::max(bitmap.width, bitmap.height);
     if (longerSide > maxSide_) return (*this)(bitmap.halved(), Matrix::placing({}, 0, {0.5, 0.5}).apply(picture));
 
-    TextureView view = survey(bitmap, picture);
+    TextureView view = survey(bitmap, picture, leastPixelsInCells_);
     view.isInAtlas = longerSide <= kMaxSideInAtlas && bitmap.width * bitmap.height <= kMaxPixelsInAtlas;
     // The border keeps filtering from reaching the neighbours.
     if (view.isInAtlas) bitmap = bitmap.bordered();

@@ -14,6 +14,18 @@
 
 namespace tolvo {
 
+/// A large picture surveyed in square cells of texels, each transparent, opaque or mixed, as bilinear filtering sees
+/// it: a cell counts the texels next to it that filtering mixes in at its border. The cells worth drawing are joined
+/// into rectangles, from 0 to 1 across the picture and within its inked part: along each row, then down where rows of
+/// them line up.
+struct PictureCells {
+    /// Every cell that is not transparent.
+    std::vector<Bounds> inked;
+    /// The same, apart: those that are mixed, and those whose every texel, and every one filtering reads, is opaque.
+    std::vector<Bounds> mixed;
+    std::vector<Bounds> opaque;
+};
+
 /// Where a picture lies on the graphics card, and what the renderer can save on it.
 struct TextureView {
     /// OpenGL's name for the texture that holds it, and that texture's size.
@@ -29,6 +41,8 @@ struct TextureView {
     bool isOpaque = false;
     /// It runs right up to its edges, which would look jagged when turned.
     bool hasHardEdges = true;
+    /// Only a large picture that is neither opaque nor wholly transparent has them.
+    std::shared_ptr<const PictureCells> cells;
 };
 
 /// Pixels made ready for the store: what storing a picture does before it touches the graphics card.
@@ -67,16 +81,24 @@ public:
     /// Makes pixels ready for a store on any thread, and may outlast it.
     class Readier {
     public:
-        explicit Readier(int maxSide) : maxSide_(maxSide) {}
+        Readier(int maxSide, int leastPixelsInCells) : maxSide_(maxSide), leastPixelsInCells_(leastPixelsInCells) {}
 
-        /// Finds the transparent margins, and borders the pixels if they go to the atlas.
+        /// Finds the transparent margins and, in a large picture, the cells; borders the pixels if they go to the
+        /// atlas.
         ReadyPicture operator()(Bitmap bitmap, const Bounds& picture) const;
 
     private:
         int maxSide_;
+        int leastPixelsInCells_;
     };
 
-    Readier readier() const { return Readier(maxSide_); }
+    Readier readier() const { return Readier(maxSide_, leastPixelsInCells_); }
+
+    /// The side of a picture's cells, in texels.
+    static constexpr int kCellSide = 32;
+    /// Pictures of at least this many pixels are surveyed in cells, from those made ready after the call on. Without
+    /// cells, a picture is drawn as one quad: what the cells must change nothing of.
+    void surveyCellsFrom(int pixels) { leastPixelsInCells_ = pixels; }
 
     /// Stores premultiplied pixels. `picture` is the part of them, in pixels, that counts as 0 to 1.
     std::unique_ptr<StoredPicture> add(Bitmap bitmap, const Bounds& picture) {
@@ -131,6 +153,7 @@ private:
     Batch beside_;
     std::vector<std::pair<unsigned, Bounds>> written_;
     int maxSide_ = 0;
+    int leastPixelsInCells_ = 40'000;
     /// The threads that are still unpacking beside the frames. Last, so that they are waited for first.
     std::vector<std::future<void>> helpers_;
 };
