@@ -87,4 +87,30 @@ void addStroke(DrawList& list, std::span<const Vec2> points, bool isClosed, doub
     }
 }
 
+std::vector<Corner> clipToTexture(const std::array<Corner, 3>& triangle, const Bounds& texels) {
+    std::vector<Corner> polygon(triangle.begin(), triangle.end());
+    // One side of the box at a time: the texture coordinate along an axis, and the side's value there.
+    const auto clip = [&polygon](double Vec2::*axis, double edge, bool keepsBelow) {
+        std::vector<Corner> kept;
+        const auto isIn = [&](const Corner& corner) {
+            return keepsBelow ? corner.uv.*axis <= edge : corner.uv.*axis >= edge;
+        };
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Corner& from = polygon[i];
+            const Corner& to = polygon[(i + 1) % polygon.size()];
+            if (isIn(from)) kept.push_back(from);
+            if (isIn(from) != isIn(to)) {
+                const double t = (edge - from.uv.*axis) / (to.uv.*axis - from.uv.*axis);
+                kept.push_back({from.position + (to.position - from.position) * t, from.uv + (to.uv - from.uv) * t});
+            }
+        }
+        polygon = std::move(kept);
+    };
+    clip(&Vec2::x, texels.xMin, false);
+    clip(&Vec2::x, texels.xMax, true);
+    clip(&Vec2::y, texels.yMin, false);
+    clip(&Vec2::y, texels.yMax, true);
+    return polygon;
+}
+
 }  // namespace tolvo::tessellation

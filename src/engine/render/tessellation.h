@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -17,6 +19,16 @@ struct Ink {
     /// The texture coordinates of the fill's box.
     Bounds region;
 };
+
+/// A corner of a textured triangle: where it lies, and where it reads its texture.
+struct Corner {
+    Vec2 position;
+    Vec2 uv;
+};
+
+/// What of a triangle reads within `texels`, a box of its texture coordinates: a convex polygon of up to seven
+/// corners, in order, or fewer than three when none of it does. Each corner lies where the triangle would read it.
+std::vector<Corner> clipToTexture(const std::array<Corner, 3>& triangle, const Bounds& texels);
 
 /// `toShare` maps pixels to 0 to 1 across the fill's box. Without `triangles`, the outline is convex.
 void addFill(DrawList& list, std::span<const Vec2> outline, std::span<const int> triangles, const Ink& ink,

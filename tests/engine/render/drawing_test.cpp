@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "tests/engine/render/window_test.h"
 
 namespace tolvo {
@@ -84,6 +85,52 @@ TEST_F(Drawing, PicturesFramesFillsAndMeshesShowTheRightTexels) {
     EXPECT_EQ(shot.at(238, 2), kBlackPixel);
     EXPECT_EQ(shot.at(301, 35), kGreenPixel);
     EXPECT_EQ(shot.at(380, 2), kGreenPixel);
+}
+
+/// A brush's stamps are meshes of a picture that is mostly margin: only what reads its ink is drawn, and that is drawn
+/// as before.
+TEST_F(Drawing, AMeshDrawsOnlyWhatShowsItsPicturesInk) {
+    graphics().defineEffect({.name = "same", .fragmentKernel = "vec4 fragmentKernel(vec2 uv) { return paint(uv); }"});
+    const FilePath stamp = writePicture("stamp.png", paintBitmap(64, 64, [](int x, int y) {
+                                            if (x < 24 || x >= 40 || y < 8) return kClearPixel;
+                                            return y < 32 ? kRedPixel : kGreenPixel;
+                                        }));
+    // Two stamps, one upright and one turned, each half off its picture's ink.
+    const auto stamps = [&](Group& parent, bool plain) {
+        MeshData data{.vertices = {{0, 0}, {200, 0}, {200, 200}, {0, 200}},
+                      .indices = {0, 1, 2, 0, 2, 3},
+                      .uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+        for (int corner = 0; corner < 4; ++corner) {
+            data.vertices.push_back(Vec2{400, 100} + rotated(data.vertices[corner] * 0.8, 30));
+            data.uvs.push_back(data.uvs[corner]);
+        }
+        for (const int index : {4, 5, 6, 4, 6, 7}) data.indices.push_back(index);
+        Mesh& mesh = newMesh(parent, std::move(data));
+        mesh.setFill(stamp);
+        mesh.setPosition(mesh.vertexOffset() + Vec2{20.3, 10.6});
+        if (!plain) mesh.setEffect("filter.custom.same");
+    };
+    Group& trimmed = newGroup(page);
+    stamps(trimmed, true);
+    const DrawList& list = graphics().renderer().record({.root = stage(), .area = options.device.visibleArea()},
+                                                        {0, 0, options.windowSize.width, options.windowSize.height});
+    double area = 0;
+    for (std::size_t i = 0; i < list.indices.size(); i += 3) {
+        const Vertex& a = list.vertices[list.indices[i]];
+        const Vertex& b = list.vertices[list.indices[i + 1]];
+        const Vertex& c = list.vertices[list.indices[i + 2]];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    EXPECT_LT(area, 0.3 * (200 * 200 + 160 * 160)) << "the margins are left out";
+    const Bitmap shot = graphics().screenshot();
+
+    trimmed.isVisible = false;
+    stamps(page, false);
+    const Bitmap whole = graphics().screenshot();
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 700; ++x) ASSERT_THAT(shot.at(x, y), looksLike(whole.at(x, y), 1)) << x << ", " << y;
+    }
+    EXPECT_EQ(shot.at(120, 150), kGreenPixel);
 }
 
 TEST_F(Drawing, MinifiedPicturesAverageTheirPixelsWithoutAHalo) {
