@@ -183,11 +183,11 @@ void Painter::drawMesh(const Shape& shape, const MeshData& mesh, const Matrix& t
 
     const tessellation::Ink ink = beginFill(shape, *source, pixels, false);
     const Matrix toPixels = state_.toPixels * toLocal;
-    std::vector<Vec2> uvs(mesh.vertices.size());
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        uvs[i] = {std::clamp(mesh.uvs[i].x, 0.0, 1.0), std::clamp(mesh.uvs[i].y, 0.0, 1.0)};
-        list_.addVertex(toPixels.apply(mesh.vertices[i]), ink.region.at(uvs[i]), ink.color);
-    }
+    const auto uvAt = [&mesh](std::size_t i) {
+        return Vec2{std::clamp(mesh.uvs[i].x, 0.0, 1.0), std::clamp(mesh.uvs[i].y, 0.0, 1.0)};
+    };
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        list_.addVertex(toPixels.apply(mesh.vertices[i]), ink.region.at(uvAt(i)), ink.color);
     // Transparent margins cost as much to draw as the rest: a brush's stamps are mostly margin.
     const bool ignoresTransparency = !state_.effect && (state_.blend == kBlendNormal || state_.blend == kBlendAdd);
     const Bounds inked =
@@ -197,16 +197,16 @@ void Painter::drawMesh(const Shape& shape, const MeshData& mesh, const Matrix& t
         const auto at = [&](std::size_t k) { return static_cast<std::size_t>(mesh.indices[k]); };
         const std::array<std::size_t, 3> corners{at(i), at(i + 1), at(i + 2)};
         Bounds read = Bounds::none();
-        for (const std::size_t corner : corners) read.include(uvs[corner]);
+        for (const std::size_t corner : corners) read.include(uvAt(corner));
         if (inked.encloses(read)) {
             list_.addTriangle(corners[0], corners[1], corners[2]);
             continue;
         }
         // What of the triangle shows ink, as a polygon fanned out from its first corner.
         const std::vector<tessellation::Corner> kept =
-            tessellation::clipToTexture({{{mesh.vertices[corners[0]], uvs[corners[0]]},
-                                          {mesh.vertices[corners[1]], uvs[corners[1]]},
-                                          {mesh.vertices[corners[2]], uvs[corners[2]]}}},
+            tessellation::clipToTexture({{{mesh.vertices[corners[0]], uvAt(corners[0])},
+                                          {mesh.vertices[corners[1]], uvAt(corners[1])},
+                                          {mesh.vertices[corners[2]], uvAt(corners[2])}}},
                                         inked);
         if (kept.size() < 3) continue;
         for (const tessellation::Corner& corner : kept)
