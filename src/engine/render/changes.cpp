@@ -127,19 +127,11 @@ public:
     void add(const Bounds& box) {
         const Bounds visible = box.within(viewport_);
         if (visible.isNone() || visible.width() <= 0 || visible.height() <= 0) return;
-        Bounds part{std::floor(visible.xMin), std::floor(visible.yMin), std::ceil(visible.xMax),
-                    std::ceil(visible.yMax)};
-        // A part that grows may come near others, which it then takes in too.
-        for (std::size_t i = 0; i < parts_.size();) {
-            if (parts_[i].grown(kNear).intersects(part)) {
-                part.include(parts_[i]);
-                parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(i));
-                i = 0;
-            } else {
-                ++i;
-            }
-        }
-        parts_.push_back(part);
+        const Bounds part{std::floor(visible.xMin), std::floor(visible.yMin), std::ceil(visible.xMax),
+                          std::ceil(visible.yMax)};
+        parts_.push_back(absorbJoining(parts_, part, [](const Bounds& other, const Bounds& grown) {
+            return other.grown(kNear).intersects(grown);
+        }));
         if (parts_.size() > kMostParts) joinClosest();
     }
 

@@ -27,6 +27,22 @@ inline constexpr Bounds kEverywhere{-std::numeric_limits<double>::infinity(), -s
 std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const RedrawnPart& redrawnPart,
                                  const Bounds& viewport);
 
+/// Takes out of `boxes` every one that `joins(one, box)`, and gives `box` grown to take them in: again and again, as a
+/// box that grows may come to join others.
+template <typename Joins>
+Bounds absorbJoining(std::vector<Bounds>& boxes, Bounds box, const Joins& joins) {
+    for (std::size_t i = 0; i < boxes.size();) {
+        if (joins(boxes[i], box)) {
+            box.include(boxes[i]);
+            boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    return box;
+}
+
 /// The box around what a call's triangles cover, without its scissor; the whole `viewport` where an effect's vertex
 /// kernel may move them.
 Bounds boundsOfCall(const DrawList& list, std::size_t call, const Bounds& viewport);

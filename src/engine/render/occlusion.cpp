@@ -87,18 +87,9 @@ Bounds without(const Bounds& region, const Bounds& cover) {
 /// Rectangles that replace what lies beneath them, joined where two make one.
 class Covers {
 public:
-    void add(Bounds cover) {
+    void add(const Bounds& cover) {
         if (cover.isNone() || cover.width() <= 0 || cover.height() <= 0) return;
-        for (std::size_t i = 0; i < covers_.size();) {
-            if (joins(covers_[i], cover)) {
-                cover.include(covers_[i]);
-                covers_.erase(covers_.begin() + static_cast<std::ptrdiff_t>(i));
-                i = 0;
-            } else {
-                ++i;
-            }
-        }
-        covers_.push_back(cover);
+        covers_.push_back(absorbJoining(covers_, cover, joins));
         std::ranges::sort(covers_, std::greater{}, [](const Bounds& box) { return box.width() * box.height(); });
         if (covers_.size() > kMostCovers) covers_.pop_back();
     }
