@@ -350,8 +350,10 @@ void Painter::fillCells(const Shape& shape, const Source& source, const PictureC
     };
     const auto fill = [&](const std::vector<Bounds>& parts, bool areOpaque) {
         Bounds box = Bounds::none();
-        for (const Bounds& part : parts) box.include(inPixels(part));
-        if (!isInView(box)) return;
+        for (const Bounds& part : parts) {
+            if (visibleArea(part) > 0) box.include(inPixels(part));
+        }
+        if (box.isNone()) return;
         const tessellation::Ink ink = beginFill(shape, source, box, true, areOpaque);
         std::size_t corner = 0;
         for (const Bounds& part : parts) {

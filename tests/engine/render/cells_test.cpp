@@ -88,17 +88,24 @@ TEST_F(Cells, APictureDrawnInCellsLooksAsItDoesDrawnWhole) {
     const struct {
         Vec2 center;
         Vec2 scale;
+        double alpha = 1;
     } placings[] = {
-        {{600, 400}, {1, 1}},           {{600.3, 399.6}, {1, 1}},  {{683.25, 512.5}, {1.37, 1.37}},
-        {{500.7, 450.1}, {0.61, 0.73}}, {{700.5, 300.2}, {-1, 1}}, {{200.4, 800.9}, {1.1, 0.9}},
+        {{600, 400}, {1, 1}},
+        {{600.3, 399.6}, {1, 1}},
+        {{683.25, 512.5}, {1.37, 1.37}},
+        {{683.25, 512.5}, {1.37, 1.37}, 0.6},
+        {{500.7, 450.1}, {0.61, 0.73}},
+        {{700.5, 300.2}, {-1, 1}},
+        {{200.4, 800.9}, {1.1, 0.9}},
     };
-    for (const auto& [center, scale] : placings) {
+    for (const auto& [center, scale, alpha] : placings) {
         for (Picture* picture : {&cut, &whole}) {
             picture->setPosition(center);
             picture->setScale(scale);
+            picture->setAlpha(alpha);
         }
         EXPECT_THAT(differences(cut, whole), testing::IsEmpty())
-            << testing::PrintToString(center) << " at " << testing::PrintToString(scale);
+            << testing::PrintToString(center) << " at " << testing::PrintToString(scale) << ", alpha " << alpha;
     }
 }
 
