@@ -254,11 +254,11 @@ void Renderer::drawInto(const TextureView& target, const Pass& pass) {
         clearTo(*pass.background);
     }
     submit({size});
-    Bounds written = pass.background ? whole : Bounds::none();
-    for (std::size_t call = 0; call < list_.calls.size() && written != whole; ++call)
-        written.include(boundsOfCall(list_, call, whole).within(list_.calls[call].scissor));
-    // Filtering mixes in a texel beyond what was drawn.
-    textures_.noteWritten(target.id, size, written.grown(1));
+    Bounds drawn = Bounds::none();
+    for (std::size_t call = 0; call < list_.calls.size(); ++call)
+        drawn.include(boundsOfCall(list_, call, whole).within(list_.calls[call].scissor));
+    textures_.notePass(target.id, drawn.within(whole),
+                       visible_.backdrop ? std::optional(colorOf(*visible_.backdrop)) : pass.background);
 }
 
 const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport) {

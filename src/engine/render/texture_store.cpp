@@ -22,6 +22,9 @@ struct TexturePage {
     std::size_t bytes = 0;
     /// Only a page of the atlas has one.
     std::optional<ShelfPacker> packer;
+    /// The texels that passes have drawn into since it was last cleared to transparency: the pixels that such a clear
+    /// changes. A page with a picture counts as drawn all over.
+    Bounds drawnSinceCleared = Bounds::none();
 };
 
 namespace {
@@ -228,7 +231,9 @@ std::unique_ptr<StoredPicture> TextureStore::addBlank(Size pixels) {
     const double shrink = limit / std::max({limit, pixels.width, pixels.height});
     const auto side = [&](double wanted) { return static_cast<int>(std::max(1.0, std::round(wanted * shrink))); };
     const Bitmap blank(side(pixels.width), side(pixels.height));
-    return addAlone(blank, {}, {0, 0, 1.0 * blank.width, 1.0 * blank.height});
+    std::unique_ptr<StoredPicture> made = addAlone(blank, {}, {0, 0, 1.0 * blank.width, 1.0 * blank.height});
+    pages_.back()->drawnSinceCleared = Bounds::none();
+    return made;
 }
 
 void TextureStore::defer(Size picture, Job job) {
@@ -304,6 +309,26 @@ std::shared_ptr<TexturePage> TextureStore::newPage(int width, int height) {
     return pages_.emplace_back(std::move(page));
 }
 
+void TextureStore::notePass(unsigned id, const Bounds& drawn, std::optional<Color> background) {
+    const auto found = std::ranges::find(pages_, id, &TexturePage::id);
+    if (found == pages_.end()) return;
+    TexturePage& page = **found;
+    const Bounds whole{0, 0, static_cast<double>(page.width), static_cast<double>(page.height)};
+    Bounds changed = drawn;
+    if (background && background->a > 0) {
+        changed = whole;
+        page.drawnSinceCleared = whole;
+    } else if (background) {
+        // Outside what was drawn before and what is drawn now, the texture stays transparent.
+        changed.include(page.drawnSinceCleared);
+        page.drawnSinceCleared = drawn;
+    } else {
+        page.drawnSinceCleared.include(drawn);
+    }
+    // Filtering mixes in a texel beyond what changed.
+    noteWritten(id, whole.size(), changed.grown(1));
+}
+
 void TextureStore::noteWritten(unsigned id, Size texture, const Bounds& texels) {
     const Bounds texelsRead = texels.within({0, 0, texture.width, texture.height});
     if (texelsRead.isNone()) return;
@@ -350,6 +375,7 @@ void TextureStore::upload(const TexturePage& page, const PixelRect& room, const 
 
 std::unique_ptr<StoredPicture> TextureStore::addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture) {
     const auto page = newPage(bitmap.width, bitmap.height);
+    page->drawnSinceCleared = {0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
     const PixelRect room{0, 0, bitmap.width, bitmap.height};
     upload(*page, room, bitmap);
     return std::make_unique<StoredPicture>(page, room, placed(view, page->id, room.width, room.height, {}, picture));

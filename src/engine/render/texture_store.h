@@ -5,9 +5,11 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/render/shelf_packer.h"
 #include "engine/texture/bitmap.h"
@@ -124,6 +126,9 @@ public:
 
     /// Notes that some texels of a texture of that size have changed, so that what shows them is drawn again.
     void noteWritten(unsigned id, Size texture, const Bounds& texels);
+    /// Notes a pass into a texture that drew within `drawn`, its texels, over what was there or after clearing to
+    /// `background`: what changed is what it drew and, after a clear to transparency, what was drawn since the last.
+    void notePass(unsigned id, const Bounds& drawn, std::optional<Color> background);
     /// What has changed of a texture since `forgetWritten`, from 0 to 1 across it; none if nothing.
     Bounds writtenPart(unsigned id) const;
     bool wasAnyWritten() const { return !written_.empty(); }
