@@ -105,18 +105,27 @@ bool hasSameMasks(const DrawList& a, const Material& mine, const DrawList& b, co
     return true;
 }
 
-bool isSame(const Triangles& a, std::size_t i, const Triangles& b, std::size_t j) {
+enum class Likeness { Same, Recoloured, Different };
+
+Likeness likenessOf(const Triangles& a, std::size_t i, const Triangles& b, std::size_t j) {
     const DrawCall& mine = a.call(i);
     const DrawCall& theirs = b.call(j);
     // The masks are compared by what they are, not by where they lie in their lists.
     Material comparable = theirs.material;
     comparable.firstMask = mine.material.firstMask;
-    if (!(mine.material == comparable) || mine.scissor != theirs.scissor) return false;
-    if (!hasSameMasks(a.list(), mine.material, b.list(), theirs.material)) return false;
+    if (!(mine.material == comparable) || mine.scissor != theirs.scissor) return Likeness::Different;
+    if (!hasSameMasks(a.list(), mine.material, b.list(), theirs.material)) return Likeness::Different;
+    bool isRecoloured = false;
     for (int corner = 0; corner < 3; ++corner) {
-        if (!a.hasSameVertex(i, corner, b, j)) return false;
+        if (a.hasSameVertex(i, corner, b, j)) continue;
+        // An effect's vertices carry more than a colour.
+        const Vertex& before = a.vertex(i, corner);
+        const Vertex& after = b.vertex(j, corner);
+        const bool isMoved = before.x != after.x || before.y != after.y || before.u != after.u || before.v != after.v;
+        if (isMoved || mine.material.effect) return Likeness::Different;
+        isRecoloured = true;
     }
-    return true;
+    return isRecoloured ? Likeness::Recoloured : Likeness::Same;
 }
 
 /// Boxes of whole pixels, none of them near another.
@@ -170,13 +179,13 @@ private:
 
 }  // namespace
 
-std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const RedrawnPart& redrawnPart,
+std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const TextureParts& textures,
                                  const Bounds& viewport) {
     const Triangles old(before);
     const Triangles now(after);
     const std::size_t oldCount = old.count();
     const std::size_t count = now.count();
-    const auto isAlike = [&](std::size_t i, std::size_t j) { return isSame(old, i, now, j); };
+    const auto isAlike = [&](std::size_t i, std::size_t j) { return likenessOf(old, i, now, j) == Likeness::Same; };
 
     std::size_t first = 0;
     while (first < oldCount && first < count && isAlike(first, first)) ++first;
@@ -184,23 +193,35 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
     while (first + last < oldCount && first + last < count && isAlike(oldCount - 1 - last, count - 1 - last)) ++last;
 
     Parts parts(viewport);
-    // The same triangles as before change only where they show what was drawn again of their texture.
-    std::vector<std::optional<Bounds>> redrawn(after.calls.size());
+    // The same triangles as before change only where they show what was drawn again of their texture, and where
+    // they show its ink if their colour changed.
+    const std::size_t calls = after.calls.size();
+    std::vector<std::optional<Bounds>> redrawn(calls);
+    std::vector<std::optional<Bounds>> inked(calls);
+    const auto partOf = [&](std::vector<std::optional<Bounds>>& known, const auto& find, std::size_t triangle) {
+        std::optional<Bounds>& part = known[now.callIndex(triangle)];
+        if (!part) part = find(now.call(triangle));
+        return *part;
+    };
     const auto addRedrawn = [&](std::size_t triangle) {
-        std::optional<Bounds>& part = redrawn[now.callIndex(triangle)];
-        if (!part) part = redrawnPart(now.call(triangle));
-        if (!part->isNone()) parts.add(now.shownPart(triangle, *part, viewport));
+        const Bounds part = partOf(redrawn, textures.redrawn, triangle);
+        if (!part.isNone()) parts.add(now.shownPart(triangle, part, viewport));
     };
     for (std::size_t i = 0; i < first; ++i) addRedrawn(i);
     for (std::size_t i = count - last; i < count; ++i) addRedrawn(i);
     if (oldCount == count) {
         for (std::size_t i = first; i < count - last; ++i) {
-            if (isAlike(i, i)) {
-                addRedrawn(i);
+            const Likeness likeness = likenessOf(old, i, now, i);
+            if (likeness == Likeness::Different) {
+                parts.add(old.bounds(i, viewport));
+                parts.add(now.bounds(i, viewport));
                 continue;
             }
-            parts.add(old.bounds(i, viewport));
-            parts.add(now.bounds(i, viewport));
+            addRedrawn(i);
+            if (likeness == Likeness::Recoloured) {
+                const Bounds part = partOf(inked, textures.inked, i);
+                if (!part.isNone()) parts.add(now.shownPart(i, part, viewport));
+            }
         }
     } else {
         for (std::size_t i = first; i < oldCount - last; ++i) parts.add(old.bounds(i, viewport));

@@ -9,10 +9,16 @@
 
 namespace tolvo {
 
-/// Where a call's triangles may give other pixels than the same triangles gave before, from 0 to 1 across its texture:
-/// the part of the texture that was drawn into since; none if nothing that they read has changed; `kEverywhere` if a
-/// change may show anywhere in them, as when their shader reads the time.
-using RedrawnPart = std::function<Bounds(const DrawCall&)>;
+/// What the renderer knows of the textures that a call's triangles read, each part from 0 to 1 across its texture.
+struct TextureParts {
+    /// Where the triangles may give other pixels than the same triangles gave before: the part of the texture drawn
+    /// into since; none if nothing that they read has changed; `kEverywhere` if a change may show anywhere in them,
+    /// as when their shader reads the time.
+    std::function<Bounds(const DrawCall&)> redrawn;
+    /// Outside this part the texture is transparent, so that the triangles' colour changes nothing there;
+    /// `kEverywhere` where that is not known.
+    std::function<Bounds(const DrawCall&)> inked;
+};
 
 inline constexpr Bounds kEverywhere{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                     std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
@@ -23,8 +29,9 @@ inline constexpr Bounds kEverywhere{-std::numeric_limits<double>::infinity(), -s
 ///
 /// A triangle that is not the same as the one at its place in the other list changes the pixels that either covers.
 /// Where triangles come or go, the runs at either end that are alike are kept, and the rest of both counts as changed.
-/// A triangle that is the same changes where it shows the redrawn part of its texture.
-std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const RedrawnPart& redrawnPart,
+/// A triangle that is the same changes where it shows the redrawn part of its texture, and one that differs only in
+/// its colour, where it shows the inked part.
+std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const TextureParts& textures,
                                  const Bounds& viewport);
 
 /// Takes out of `boxes` every one that `joins(one, box)`, and gives `box` grown to take them in: again and again, as a

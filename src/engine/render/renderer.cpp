@@ -158,12 +158,19 @@ bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pas
 std::vector<Bounds> Renderer::changedParts(Size window, Color background, const Bounds& viewport) {
     const Bounds whole{0, 0, window.width, window.height};
     if (!window_.isKept || window != window_.size || background != window_.background) return {whole};
-    const RedrawnPart redrawn = [this](const DrawCall& call) { return redrawnPart(call); };
+    const TextureParts textures{.redrawn = [this](const DrawCall& call) { return redrawnPart(call); },
+                                .inked = [this](const DrawCall& call) { return inkedPart(call); }};
     if (list_ == window_.list &&
-        std::ranges::all_of(list_.calls, [&](const DrawCall& call) { return redrawn(call).isNone(); })) {
+        std::ranges::all_of(list_.calls, [&](const DrawCall& call) { return textures.redrawn(call).isNone(); })) {
         return {};
     }
-    return tolvo::changedParts(window_.list, list_, redrawn, viewport);
+    return tolvo::changedParts(window_.list, list_, textures, viewport);
+}
+
+Bounds Renderer::inkedPart(const DrawCall& call) const {
+    const Material& material = call.material;
+    if (material.texture == 0 || material.effect) return kEverywhere;
+    return textures_.inkedPart(material.texture);
 }
 
 Bounds Renderer::redrawnPart(const DrawCall& call) {

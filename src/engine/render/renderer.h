@@ -83,6 +83,8 @@ private:
     /// Where, across its texture, a call of the list may give other pixels than the same one did in the window's
     /// picture.
     Bounds redrawnPart(const DrawCall& call);
+    /// Where, across its texture, a call of the list shows anything but transparency.
+    Bounds inkedPart(const DrawCall& call) const;
     static void clearParts(const Surface& surface, Color background, const std::vector<Bounds>& parts);
     /// Draws the list in the copy, whole or only within `parts`, and shows the copy in the window.
     void drawIntoCopy(Size window, const Bounds& viewport, Color background, const std::vector<Bounds>& parts);

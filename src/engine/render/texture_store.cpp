@@ -11,6 +11,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/changes.h"
+
 namespace tolvo {
 
 /// One OpenGL texture.
@@ -22,9 +24,9 @@ struct TexturePage {
     std::size_t bytes = 0;
     /// Only a page of the atlas has one.
     std::optional<ShelfPacker> packer;
-    /// The texels that passes have drawn into since it was last cleared to transparency: the pixels that such a clear
-    /// changes. A page with a picture counts as drawn all over.
-    Bounds drawnSinceCleared = Bounds::none();
+    /// The texels that passes have drawn into since it was last cleared to transparency, outside which it is
+    /// transparent; unknown for a page of pictures.
+    std::optional<Bounds> drawnSinceCleared;
 };
 
 namespace {
@@ -310,23 +312,38 @@ std::shared_ptr<TexturePage> TextureStore::newPage(int width, int height) {
 }
 
 void TextureStore::notePass(unsigned id, const Bounds& drawn, std::optional<Color> background) {
-    const auto found = std::ranges::find(pages_, id, &TexturePage::id);
-    if (found == pages_.end()) return;
-    TexturePage& page = **found;
-    const Bounds whole{0, 0, static_cast<double>(page.width), static_cast<double>(page.height)};
+    TexturePage* page = pageOf(id);
+    if (!page) return;
+    const Bounds whole{0, 0, static_cast<double>(page->width), static_cast<double>(page->height)};
+    std::optional<Bounds>& inked = page->drawnSinceCleared;
     Bounds changed = drawn;
-    if (background && background->a > 0) {
-        changed = whole;
-        page.drawnSinceCleared = whole;
-    } else if (background) {
+    if (background && background->a == 0) {
         // Outside what was drawn before and what is drawn now, the texture stays transparent.
-        changed.include(page.drawnSinceCleared);
-        page.drawnSinceCleared = drawn;
-    } else {
-        page.drawnSinceCleared.include(drawn);
+        changed.include(inked.value_or(whole));
+        inked = drawn;
+    } else if (background) {
+        changed = whole;
+        inked.reset();
+    } else if (inked) {
+        inked->include(drawn);
     }
     // Filtering mixes in a texel beyond what changed.
     noteWritten(id, whole.size(), changed.grown(1));
+}
+
+Bounds TextureStore::inkedPart(unsigned id) const {
+    const TexturePage* page = pageOf(id);
+    if (!page || !page->drawnSinceCleared) return kEverywhere;
+    const Bounds& inked = *page->drawnSinceCleared;
+    if (inked.isNone()) return inked;
+    const Bounds texels = inked.grown(1);
+    return {texels.xMin / page->width, texels.yMin / page->height, texels.xMax / page->width,
+            texels.yMax / page->height};
+}
+
+TexturePage* TextureStore::pageOf(unsigned id) const {
+    const auto found = std::ranges::find(pages_, id, &TexturePage::id);
+    return found == pages_.end() ? nullptr : found->get();
 }
 
 void TextureStore::noteWritten(unsigned id, Size texture, const Bounds& texels) {
@@ -375,7 +392,6 @@ void TextureStore::upload(const TexturePage& page, const PixelRect& room, const 
 
 std::unique_ptr<StoredPicture> TextureStore::addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture) {
     const auto page = newPage(bitmap.width, bitmap.height);
-    page->drawnSinceCleared = {0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
     const PixelRect room{0, 0, bitmap.width, bitmap.height};
     upload(*page, room, bitmap);
     return std::make_unique<StoredPicture>(page, room, placed(view, page->id, room.width, room.height, {}, picture));

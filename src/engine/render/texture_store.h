@@ -129,6 +129,9 @@ public:
     /// Notes a pass into a texture that drew within `drawn`, its texels, over what was there or after clearing to
     /// `background`: what changed is what it drew and, after a clear to transparency, what was drawn since the last.
     void notePass(unsigned id, const Bounds& drawn, std::optional<Color> background);
+    /// The part of a texture, from 0 to 1 across it, outside which it is known to be transparent: what passes have
+    /// drawn into one made blank. `kEverywhere` for a texture of pictures.
+    Bounds inkedPart(unsigned id) const;
     /// What has changed of a texture since `forgetWritten`, from 0 to 1 across it; none if nothing.
     Bounds writtenPart(unsigned id) const;
     bool wasAnyWritten() const { return !written_.empty(); }
@@ -146,6 +149,7 @@ private:
     };
 
     std::shared_ptr<TexturePage> newPage(int width, int height);
+    TexturePage* pageOf(unsigned id) const;
     std::pair<std::shared_ptr<TexturePage>, PixelRect> findRoomInAtlas(int width, int height);
     std::unique_ptr<StoredPicture> addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture);
     void upload(const TexturePage& page, const PixelRect& room, const Bitmap& bitmap);

@@ -77,7 +77,8 @@ TEST_P(StillWindow, EveryChangeIsInTheNextFrameAndAStillFrameDrawsNothing) {
     Snapshot& snapshot = newSnapshot(page, {40, 40});
     snapshot.setPosition({700, 50});
     const auto canvas = newCanvasTexture({40, 40});
-    newImageRect(page, canvas, {40, 40}).setPosition({800, 50});
+    Picture& canvasView = newImageRect(page, canvas, {40, 40});
+    canvasView.setPosition({800, 50});
     Rect& kept = addRect(canvas->canvas(), {-10, 0}, {20, 40}, kBlue);
     canvas->invalidateCanvas();
 
@@ -152,6 +153,7 @@ TEST_P(StillWindow, EveryChangeIsInTheNextFrameAndAStillFrameDrawsNothing) {
              addRect(canvas->canvas(), {10, 0}, {20, 40}, kGreen);
              canvas->invalidateCanvas();
          }},
+        {"a canvas's alpha", [&] { canvasView.setAlpha(0.5); }},
         {"a corner of a canvas",
          [&] {
              addRect(canvas->canvas(), {-15, -15}, {10, 10}, kRed);
@@ -241,6 +243,32 @@ TEST_P(StillWindow, WhatIsDrawnIntoATextureIsDrawnAgainOnlyWhereItShows) {
     }
     for (const Bounds& part : parts) EXPECT_LT(part.width() * part.height(), 60 * 60);
     expectStill("the square");
+}
+
+TEST_P(StillWindow, ACanvasOfAnotherColourIsDrawnAgainOnlyWhereItHasInk) {
+    const auto canvas = newCanvasTexture({400, 300});
+    Picture& view = newImageRect(page, canvas, {400, 300});
+    view.setPosition({300, 250});
+    addRect(canvas->canvas(), {-180, -130}, {20, 20}, kRed);
+    canvas->invalidateCanvas();
+    settle();
+
+    view.setAlpha(0.5);
+    graphics().drawFrame();
+    const Bounds part = drawnPart();
+    EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels);
+    EXPECT_TRUE(part.contains({300 - 180, 250 - 130}));
+    EXPECT_LT(part.width() * part.height(), 40 * 40);
+
+    // Cleared to transparency, it has no ink left, and its colour changes no pixel: no picture is made.
+    canvas->removeObjects();
+    canvas->invalidateCache();
+    graphics().drawFrame();
+    view.setAlpha(1);
+    const int pictures = graphics().picturesShown();
+    graphics().drawFrame();
+    EXPECT_EQ(graphics().picturesShown(), pictures);
+    EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels);
 }
 
 TEST_P(StillWindow, APictureStoredBesideOthersLeavesThemAsTheyAre) {
