@@ -37,9 +37,12 @@ void Graphics::update() {
 }
 
 void Graphics::drawFrame() {
-    if (!drawStage(false) && !isPresentDue_) return;
+    const bool isNew = drawStage(false);
+    if (!isNew && !isPresentDue_) return;
+    const Size window = pixelSize();
+    const std::vector<Bounds> whole{{0, 0, window.width, window.height}};
+    if (!window_->present(isPresentDue_ ? whole : renderer().windowDrawnParts())) renderer().forgetWindow();
     isPresentDue_ = false;
-    window_->present();
     ++picturesShown_;
 }
 

@@ -54,8 +54,17 @@ void keepLibrariesLoaded() {
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-/// Asks that the window's surface keep its pixels when it is shown. Only EGL can be asked, and only EGL says: with GLX
-/// or another platform, the pixels count as lost at every picture.
+bool hasWord(std::string_view list, std::string_view word) {
+    for (std::size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1)) {
+        const bool starts = at == 0 || list[at - 1] == ' ';
+        const bool ends = at + word.size() == list.size() || list[at + word.size()] == ' ';
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
+/// Asks that the window's surface keep its pixels when it is shown. Only EGL can be asked and say so; GLX may instead
+/// show a part of the back buffer without a swap, which leaves the picture where it was drawn.
 bool askToKeepPixels() {
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
@@ -78,6 +87,36 @@ bool askToKeepPixels() {
            eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+constexpr int kGlxWidth = 0x801D;
+constexpr int kGlxHeight = 0x801E;
+
+/// GLX's way to show a part of the back buffer without a swap, if the driver has it.
+Window::Glx findGlx() {
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using CurrentContext = void* (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using QueryExtensions = const char* (*)(void*, int);
+    constexpr int kGlxScreen = 0x800C;
+    // Only where SDL drives OpenGL through GLX, as the names mean nothing to EGL.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || eglGetCurrentContext() != EGL_NO_CONTEXT) return {};
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto display = reinterpret_cast<CurrentDisplay>(find("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(find("glXGetCurrentDrawable"));
+    const auto context = reinterpret_cast<CurrentContext>(find("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<QueryContext>(find("glXQueryContext"));
+    const auto extensions = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
+    if (!display || !drawable || !context || !queryContext || !extensions || !display() || !context()) return {};
+    int screen = 0;
+    if (queryContext(display(), context(), kGlxScreen, &screen) != 0) return {};
+    const char* names = extensions(display(), screen);
+    if (!names || !hasWord(names, "GLX_MESA_copy_sub_buffer")) return {};
+    return {.display = display(),
+            .drawable = drawable(),
+            .copy = reinterpret_cast<Window::Glx::CopySubBuffer>(find("glXCopySubBufferMESA")),
+            .queryDrawable = reinterpret_cast<Window::Glx::QueryDrawable>(find("glXQueryDrawable"))};
+}
+
 Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
     int width = 0;
     int height = 0;
@@ -92,15 +131,7 @@ Window::Window(Size size, bool isOffScreen, bool isFullScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    // On X, through EGL, which can be asked to keep the window's pixels, where GLX cannot; through GLX if EGL fails.
-    const bool choosesX11Api = SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) != nullptr;
-    if (!choosesX11Api) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (open(size, isOffScreen, isFullScreen && !isOffScreen)) return;
-    if (!choosesX11Api) {
-        close();
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-        if (open(size, isOffScreen, isFullScreen && !isOffScreen)) return;
-    }
     const std::string reason = SDL_GetError();
     close();
     throwError("{} needs a display with OpenGL ES 3.0, and cannot find one ({})", kTitle, reason);
@@ -134,8 +165,33 @@ void Window::makeCurrent() {
     SDL_GL_MakeCurrent(window_, context_);
 }
 
-void Window::present() {
-    SDL_GL_SwapWindow(window_);
+bool Window::present(const std::vector<Bounds>& parts) {
+    if (!glx_.copy) {
+        SDL_GL_SwapWindow(window_);
+        return true;
+    }
+    // The driver sizes the back buffer anew only at a swap, and the pixels are lost.
+    if (pixelSize() != shownSize_) {
+        shownSize_ = pixelSize();
+        SDL_GL_SwapWindow(window_);
+        return false;
+    }
+    // Only the parts go to the screen, and the picture stays where it was drawn. They are cut to the drawable as
+    // the server has it, which may differ for a moment from the size the window was last told.
+    unsigned width = 0;
+    unsigned height = 0;
+    glx_.queryDrawable(glx_.display, glx_.drawable, kGlxWidth, &width);
+    glx_.queryDrawable(glx_.display, glx_.drawable, kGlxHeight, &height);
+    const double drawn = pixelSize().height;
+    const Bounds drawable{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    for (const Bounds& part : parts) {
+        // From the bottom left corner, as OpenGL counts.
+        const Bounds shown = Bounds{part.xMin, drawn - part.yMax, part.xMax, drawn - part.yMin}.within(drawable);
+        if (shown.isNone() || shown.width() <= 0 || shown.height() <= 0) continue;
+        glx_.copy(glx_.display, glx_.drawable, static_cast<int>(shown.xMin), static_cast<int>(shown.yMin),
+                  static_cast<int>(shown.width()), static_cast<int>(shown.height()));
+    }
+    return true;
 }
 
 bool Window::open(Size size, bool isOffScreen, bool isFullScreen) {
@@ -157,6 +213,11 @@ bool Window::open(Size size, bool isOffScreen, bool isFullScreen) {
     keepLibrariesLoaded();
     if (SDL_GL_MakeCurrent(window_, context_) != 0) return false;
     keepsPixels_ = askToKeepPixels();
+    if (!keepsPixels_ && !isOffScreen) {
+        glx_ = findGlx();
+        if (!glx_.queryDrawable) glx_.copy = nullptr;
+        keepsPixels_ = glx_.copy != nullptr;
+    }
 
     if (!isOffScreen) {
         SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/geometry.h"
 #include "engine/texture/bitmap.h"
 
@@ -25,10 +27,25 @@ public:
     bool isFullScreen() const;
     void setFullScreen(bool isFullScreen);
     void makeCurrent();
-    void present();
-    /// The platform has said that what is drawn in the window stays there when it is shown, so that the next
-    /// picture need only be drawn where it differs.
+    /// Shows what was drawn, in the window's pixels from its top left corner: the `parts` that changed, where the
+    /// window can show a part alone, or all of it. False when the window's pixels were lost in showing it, so that
+    /// the next picture must be drawn whole.
+    bool present(const std::vector<Bounds>& parts);
+    /// What is drawn in the window stays there when it is shown, as the platform has said or as only a part of it is
+    /// ever shown: the next picture need only be drawn where it differs.
     bool keepsPixels() const { return keepsPixels_; }
+
+    /// What GLX offers to show a part of the back buffer without a swap.
+    struct Glx {
+        /// Shows a rectangle of the back buffer, counted from its bottom left corner.
+        using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+        using QueryDrawable = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
+
+        void* display = nullptr;
+        unsigned long drawable = 0;
+        CopySubBuffer copy = nullptr;
+        QueryDrawable queryDrawable = nullptr;
+    };
 
 private:
     bool open(Size size, bool isOffScreen, bool isFullScreen);
@@ -37,6 +54,10 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool keepsPixels_ = false;
+    /// Without `copy`, pictures are shown by swapping.
+    Glx glx_;
+    /// The size of the back buffer while pictures are shown in parts.
+    Size shownSize_;
 };
 
 }  // namespace tolvo
