@@ -264,6 +264,8 @@ TEST_P(StillWindow, ACanvasOfAnotherColourIsDrawnAgainOnlyWhereItHasInk) {
     canvas->removeObjects();
     canvas->invalidateCache();
     graphics().drawFrame();
+    const Bounds cleared = drawnPart();
+    EXPECT_LT(cleared.width() * cleared.height(), 40 * 40) << "a clear changes only what was drawn";
     view.setAlpha(1);
     const int pictures = graphics().picturesShown();
     graphics().drawFrame();
