@@ -7,7 +7,7 @@ namespace {
 
 ImageSheet sheetOf(const std::string& imagePath, const Bounds& region) {
     const Size size = Image().listedSize(imagePath);
-    require(Bounds{0, 0, size.width, size.height}.encloses(region) && region.width() > 0 && region.height() > 0,
+    require(Bounds{0, 0, size.width, size.height}.encloses(region) && region.hasArea(),
             "the region ({}, {}, {} x {}) lies outside \"{}\"", region.xMin, region.yMin, region.width(),
             region.height(), imagePath);
     return ImageSheet(FilePath{imagePath}, {{region.xMin, region.yMin, region.width(), region.height()}}, size);

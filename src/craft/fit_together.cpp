@@ -150,7 +150,7 @@ void FitTogether::startToFit(const std::vector<DisplayObject*>& pieces) {
         if (!part) continue;
         // As the piece shows: a part that is turned on its side is as wide as its picture is high.
         const Bounds box = piece->contentBounds();
-        const bool shows = box.width() > 0 && box.height() > 0;
+        const bool shows = box.hasArea();
         const Size size = shows ? box.size() : Size{part->originalW, part->originalH};
         const Vec2 fromCentre = shows ? piece->localToContent() - box.center() : Vec2{};
         const double x = scatterX(metrics.L + size.width / 2, metrics.R - size.width / 2);

@@ -89,6 +89,8 @@ struct Bounds {
     }
 
     constexpr bool isNone() const { return xMin > xMax || yMin > yMax; }
+    /// Wider and taller than nothing: none, a line and a point have no area.
+    constexpr bool hasArea() const { return xMax > xMin && yMax > yMin; }
     constexpr double width() const { return xMax - xMin; }
     constexpr double height() const { return yMax - yMin; }
     constexpr Size size() const { return {width(), height()}; }

@@ -12,7 +12,7 @@ namespace {
 Bitmap photograph(const DisplayObject& object, const Bounds& area, Color background) {
     Renderer& renderer = graphics().renderer();
     const auto target = renderer.textures().addBlank(area.size() * graphics().options().pixelRatio);
-    if (area.width() > 0 && area.height() > 0) {
+    if (area.hasArea()) {
         renderer.drawInto(target->view(), {.root = object, .area = area, .background = background});
     }
     Bitmap pixels = renderer.read(target->view());

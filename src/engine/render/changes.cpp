@@ -135,7 +135,7 @@ public:
 
     void add(const Bounds& box) {
         const Bounds visible = box.within(viewport_);
-        if (visible.isNone() || visible.width() <= 0 || visible.height() <= 0) return;
+        if (!visible.hasArea()) return;
         const Bounds part{std::floor(visible.xMin), std::floor(visible.yMin), std::ceil(visible.xMax),
                           std::ceil(visible.yMax)};
         parts_.push_back(absorbJoining(parts_, part, [](const Bounds& other, const Bounds& grown) {

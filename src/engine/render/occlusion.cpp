@@ -61,7 +61,7 @@ std::vector<Bounds> uprightQuadsOf(const DrawList& list, std::size_t index) {
         for (std::size_t i = first; i < first + 6 && isUpright; ++i) isUpright = isCorner(i);
         const bool sharesDiagonal =
             at(first) == at(first + 3) && at(first + 2) == at(first + 4) && at(first + 1) != at(first + 5);
-        if (isUpright && sharesDiagonal && box.width() > 0 && box.height() > 0) quads.push_back(box);
+        if (isUpright && sharesDiagonal && box.hasArea()) quads.push_back(box);
     }
     return quads;
 }
@@ -88,7 +88,7 @@ Bounds without(const Bounds& region, const Bounds& cover) {
 class Covers {
 public:
     void add(const Bounds& cover) {
-        if (cover.isNone() || cover.width() <= 0 || cover.height() <= 0) return;
+        if (!cover.hasArea()) return;
         covers_.push_back(absorbJoining(covers_, cover, joins));
         std::ranges::sort(covers_, std::greater{}, [](const Bounds& box) { return box.width() * box.height(); });
         if (covers_.size() > kMostCovers) covers_.pop_back();
@@ -103,7 +103,7 @@ public:
                 if (left != region) {
                     region = left;
                     isCut = true;
-                    if (region.isNone() || region.width() <= 0 || region.height() <= 0) return Bounds::none();
+                    if (!region.hasArea()) return Bounds::none();
                 }
             }
         }

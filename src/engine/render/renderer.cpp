@@ -346,7 +346,7 @@ void Renderer::submit(const Surface& surface, const std::vector<Bounds>& parts) 
         } else {
             for (const Bounds& part : parts) {
                 const Bounds cut = shown.within(part);
-                if (!cut.isNone() && cut.width() > 0 && cut.height() > 0) scissors.push_back(cut);
+                if (cut.hasArea()) scissors.push_back(cut);
             }
         }
         const Material& material = call.material;

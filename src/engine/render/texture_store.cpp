@@ -162,7 +162,7 @@ std::shared_ptr<const PictureCells> cellsOf(const Bitmap& bitmap, const Bounds& 
             const auto at = [](int cells) { return 1.0 * side * cells; };
             const Bounds texels =
                 Bounds{at(rect.x), at(rect.y), at(rect.x + rect.width), at(rect.y + rect.height)}.within(ink);
-            if (texels.width() > 0 && texels.height() > 0) parts.push_back(picture.shareOf(texels));
+            if (texels.hasArea()) parts.push_back(picture.shareOf(texels));
         }
         return parts;
     };

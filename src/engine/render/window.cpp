@@ -187,7 +187,7 @@ bool Window::present(const std::vector<Bounds>& parts) {
     for (const Bounds& part : parts) {
         // From the bottom left corner, as OpenGL counts.
         const Bounds shown = Bounds{part.xMin, drawn - part.yMax, part.xMax, drawn - part.yMin}.within(drawable);
-        if (shown.isNone() || shown.width() <= 0 || shown.height() <= 0) continue;
+        if (!shown.hasArea()) continue;
         glx_.copy(glx_.display, glx_.drawable, static_cast<int>(shown.xMin), static_cast<int>(shown.yMin),
                   static_cast<int>(shown.width()), static_cast<int>(shown.height()));
     }
