@@ -144,6 +144,7 @@ Visibility visibilityOf(const DrawList& list, const Bounds& viewport) {
     for (std::size_t i = list.calls.size(); i-- > 0;) {
         const DrawCall& call = list.calls[i];
         const Bounds reach = boundsOfCall(list, i, viewport).within(call.scissor).within(viewport);
+        visibility.reach.include(reach);
         const Bounds shown = reach.isNone() ? reach : covers.cut(pixelsTouchedBy(reach));
         visibility.scissors[i] = shown.isNone() ? Bounds::none() : call.scissor.within(shown);
         if (!isCover(call)) continue;

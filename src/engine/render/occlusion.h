@@ -15,6 +15,8 @@ struct Visibility {
     /// The colour of a first call that fills the whole viewport with one plain colour, which then need only be the
     /// colour that the viewport is cleared to; its scissor is none.
     std::optional<Pixel> backdrop;
+    /// All that the calls reach within the viewport, hidden or not.
+    Bounds reach = Bounds::none();
 };
 
 /// Covers are the upright rectangles of calls drawn without blending or masks: each replaces the pixels whose centres

@@ -113,39 +113,30 @@ bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pas
     const Color cleared = visible_.backdrop ? colorOf(*visible_.backdrop) : background;
 
     const std::vector<Bounds> whole{{0, 0, window.width, window.height}};
-    if (windowKeepsPixels_) {
-        // The window still holds the picture drawn last: this one is drawn over it, where they differ.
-        const Surface surface{window, true};
+    double changed = 0;
+    for (const Bounds& part : parts) changed += part.width() * part.height();
+    // Where the window keeps the picture drawn last, this one is drawn over it, where they differ. Otherwise a small
+    // change is drawn where it is, in the copy, which then costs about an opaque picture over the whole window to
+    // show. The window's own pixels may round an edge otherwise than the copy's, so a picture drawn again as it was is
+    // drawn where it was drawn before.
+    const bool isSmall = isNew && changed < kLargestChange * viewport.width() * viewport.height();
+    const Surface surface{window, true};
+    if (windowKeepsPixels_ && isNew && parts != whole) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (isNew && parts != whole) {
-            clearParts(surface, cleared, parts);
-            submit(surface, parts);
-            window_.drawnParts = parts;
-        } else {
-            clearWindow(surface, viewport, cleared);
-            submit(surface);
-            window_.drawnParts = whole;
-        }
+        clearParts(surface, cleared, parts);
+        submit(surface, parts);
         window_.isCopied = false;
+        window_.drawnParts = parts;
+    } else if (!windowKeepsPixels_ && (isSmall || (!isNew && window_.isCopied))) {
+        const bool isInPlaces = isSmall && window_.isCopied;
+        drawIntoCopy(window, viewport, cleared, isInPlaces ? parts : std::vector<Bounds>{});
+        window_.drawnParts = isInPlaces ? parts : whole;
     } else {
-        double changed = 0;
-        for (const Bounds& part : parts) changed += part.width() * part.height();
-        // A small change is drawn where it is, in the copy, which then costs about an opaque picture over the whole
-        // window to show. The window's own pixels may round an edge otherwise than the copy's, so a picture drawn
-        // again as it was is drawn where it was drawn before.
-        const bool isSmall = isNew && changed < kLargestChange * viewport.width() * viewport.height();
-        if (isSmall || (!isNew && window_.isCopied)) {
-            const bool isInPlaces = isSmall && window_.isCopied;
-            drawIntoCopy(window, viewport, cleared, isInPlaces ? parts : std::vector<Bounds>{});
-            window_.drawnParts = isInPlaces ? parts : whole;
-        } else {
-            const Surface surface{window, true};
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            clearWindow(surface, viewport, cleared);
-            submit(surface);
-            window_.isCopied = false;
-            window_.drawnParts = whole;
-        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        clearWindow(surface, viewport, cleared);
+        submit(surface);
+        window_.isCopied = false;
+        window_.drawnParts = whole;
     }
     // The list just drawn is kept, and the one before it is cleared and filled anew.
     std::swap(list_, window_.list);
@@ -253,19 +244,12 @@ void Renderer::drawInto(const TextureView& target, const Pass& pass) {
     const Bounds whole{0, 0, size.width, size.height};
     record(pass, whole);
     visible_ = visibilityOf(list_, whole);
+    const std::optional<Color> cleared = visible_.backdrop ? colorOf(*visible_.backdrop) : pass.background;
     bind(target);
     glDisable(GL_SCISSOR_TEST);
-    if (visible_.backdrop) {
-        clearTo(colorOf(*visible_.backdrop));
-    } else if (pass.background) {
-        clearTo(*pass.background);
-    }
+    if (cleared) clearTo(*cleared);
     submit({size});
-    Bounds drawn = Bounds::none();
-    for (std::size_t call = 0; call < list_.calls.size(); ++call)
-        drawn.include(boundsOfCall(list_, call, whole).within(list_.calls[call].scissor));
-    textures_.notePass(target.id, drawn.within(whole),
-                       visible_.backdrop ? std::optional(colorOf(*visible_.backdrop)) : pass.background);
+    textures_.notePass(target.id, visible_.reach, cleared);
 }
 
 const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport) {
