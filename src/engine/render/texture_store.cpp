@@ -31,6 +31,11 @@ struct TexturePage {
 
 namespace {
 
+/// All of a page, in its texels.
+Bounds texelsOf(const TexturePage& page) {
+    return {0, 0, static_cast<double>(page.width), static_cast<double>(page.height)};
+}
+
 constexpr int kAtlasSide = 2048;
 constexpr int kMaxSideInAtlas = kAtlasSide / 2;
 constexpr int kMaxPixelsInAtlas = 400 * 400;
@@ -314,7 +319,7 @@ std::shared_ptr<TexturePage> TextureStore::newPage(int width, int height) {
 void TextureStore::notePass(unsigned id, const Bounds& drawn, std::optional<Color> background) {
     TexturePage* page = pageOf(id);
     if (!page) return;
-    const Bounds whole{0, 0, static_cast<double>(page->width), static_cast<double>(page->height)};
+    const Bounds whole = texelsOf(*page);
     std::optional<Bounds>& inked = page->drawnSinceCleared;
     Bounds changed = drawn;
     if (background && background->a == 0) {
@@ -336,9 +341,7 @@ Bounds TextureStore::inkedPart(unsigned id) const {
     if (!page || !page->drawnSinceCleared) return kEverywhere;
     const Bounds& inked = *page->drawnSinceCleared;
     if (inked.isNone()) return inked;
-    const Bounds texels = inked.grown(1);
-    return {texels.xMin / page->width, texels.yMin / page->height, texels.xMax / page->width,
-            texels.yMax / page->height};
+    return texelsOf(*page).shareOf(inked.grown(1));
 }
 
 TexturePage* TextureStore::pageOf(unsigned id) const {
@@ -347,10 +350,10 @@ TexturePage* TextureStore::pageOf(unsigned id) const {
 }
 
 void TextureStore::noteWritten(unsigned id, Size texture, const Bounds& texels) {
-    const Bounds texelsRead = texels.within({0, 0, texture.width, texture.height});
+    const Bounds whole{0, 0, texture.width, texture.height};
+    const Bounds texelsRead = texels.within(whole);
     if (texelsRead.isNone()) return;
-    const Bounds share{texelsRead.xMin / texture.width, texelsRead.yMin / texture.height,
-                       texelsRead.xMax / texture.width, texelsRead.yMax / texture.height};
+    const Bounds share = whole.shareOf(texelsRead);
     for (auto& [written, part] : written_) {
         if (written == id) {
             part.include(share);
@@ -386,7 +389,7 @@ void TextureStore::upload(const TexturePage& page, const PixelRect& room, const 
     glTexSubImage2D(GL_TEXTURE_2D, 0, room.x, room.y, room.width, room.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
     const auto at = [](int pixels) { return static_cast<double>(pixels); };
-    noteWritten(page.id, {at(page.width), at(page.height)},
+    noteWritten(page.id, texelsOf(page).size(),
                 {at(room.x), at(room.y), at(room.x + room.width), at(room.y + room.height)});
 }
 
