@@ -98,6 +98,16 @@ private:
     std::vector<std::uint32_t> callOf_;
 };
 
+/// Drawn with a texel that is wholly transparent, the pixel beneath stays as it was.
+bool leavesTransparencyAlone(const Material& material) {
+    const auto keepsDestination = [](BlendFactor factor) {
+        return factor == BlendFactor::One || factor == BlendFactor::OneMinusSrcAlpha ||
+               factor == BlendFactor::OneMinusSrcColor;
+    };
+    return material.texture != 0 && !material.effect && keepsDestination(material.blend.dstColor) &&
+           keepsDestination(material.blend.dstAlpha);
+}
+
 bool hasSameMasks(const DrawList& a, const Material& mine, const DrawList& b, const Material& theirs) {
     for (int i = 0; i < mine.maskCount; ++i) {
         if (!(a.masks[mine.firstMask + i] == b.masks[theirs.firstMask + i])) return false;
@@ -207,14 +217,24 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
         const Bounds part = partOf(redrawn, textures.redrawn, triangle);
         if (!part.isNone()) parts.add(now.shownPart(triangle, part, viewport));
     };
+    // What comes or goes changes the pixels it covers, or only where it shows ink.
+    const auto addCovered = [&](const Triangles& list, std::size_t triangle) {
+        const DrawCall& call = list.call(triangle);
+        if (!leavesTransparencyAlone(call.material)) {
+            parts.add(list.bounds(triangle, viewport));
+            return;
+        }
+        const Bounds part = &list == &old ? textures.inkedBefore(call) : textures.inked(call);
+        if (!part.isNone()) parts.add(list.shownPart(triangle, part, viewport));
+    };
     for (std::size_t i = 0; i < first; ++i) addRedrawn(i);
     for (std::size_t i = count - last; i < count; ++i) addRedrawn(i);
     if (oldCount == count) {
         for (std::size_t i = first; i < count - last; ++i) {
             const Likeness likeness = likenessOf(old, i, now, i);
             if (likeness == Likeness::Different) {
-                parts.add(old.bounds(i, viewport));
-                parts.add(now.bounds(i, viewport));
+                addCovered(old, i);
+                addCovered(now, i);
                 continue;
             }
             addRedrawn(i);
@@ -224,8 +244,8 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
             }
         }
     } else {
-        for (std::size_t i = first; i < oldCount - last; ++i) parts.add(old.bounds(i, viewport));
-        for (std::size_t i = first; i < count - last; ++i) parts.add(now.bounds(i, viewport));
+        for (std::size_t i = first; i < oldCount - last; ++i) addCovered(old, i);
+        for (std::size_t i = first; i < count - last; ++i) addCovered(now, i);
     }
     return parts.take();
 }

@@ -15,9 +15,11 @@ struct TextureParts {
     /// into since; none if nothing that they read has changed; `kEverywhere` if a change may show anywhere in them,
     /// as when their shader reads the time.
     std::function<Bounds(const DrawCall&)> redrawn;
-    /// Outside this part the texture is transparent, so that the triangles' colour changes nothing there;
-    /// `kEverywhere` where that is not known.
+    /// Outside this part the texture is transparent, so that the triangles' colour changes nothing there, nor their
+    /// coming where their blending leaves transparency alone; `kEverywhere` where that is not known.
     std::function<Bounds(const DrawCall&)> inked;
+    /// The same for the texture as the triangles of the other list showed it, for their going.
+    std::function<Bounds(const DrawCall&)> inkedBefore;
 };
 
 inline constexpr Bounds kEverywhere{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
@@ -27,7 +29,8 @@ inline constexpr Bounds kEverywhere{-std::numeric_limits<double>::infinity(), -s
 /// both give the same pixels. None when they draw the same picture; the whole viewport when a change may reach
 /// anywhere.
 ///
-/// A triangle that is not the same as the one at its place in the other list changes the pixels that either covers.
+/// A triangle that is not the same as the one at its place in the other list changes the pixels that either covers;
+/// one whose transparent texels leave the pixels beneath alone, only where either shows the inked part of its texture.
 /// Where triangles come or go, the runs at either end that are alike are kept, and the rest of both counts as changed.
 /// A triangle that is the same changes where it shows the redrawn part of its texture, and one that differs only in
 /// its colour, where it shows the inked part.

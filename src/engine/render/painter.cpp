@@ -9,6 +9,7 @@
 #include "engine/display/line.h"
 #include "engine/display/mask.h"
 #include "engine/display/mesh.h"
+#include "engine/render/changes.h"
 #include "engine/render/texture_store.h"
 
 namespace tolvo {
@@ -104,8 +105,9 @@ Size texelsOf(const Paint& paint) {
 
 }  // namespace
 
-Painter::Painter(DrawList& list, TextureStore& textures, const Matrix& toPixels, const Bounds& viewport)
-    : list_(list), textures_(textures), state_{.toPixels = toPixels, .scissor = viewport} {
+Painter::Painter(DrawList& list, TextureStore& textures, const Matrix& toPixels, const Bounds& viewport,
+                 bool isCutToInk)
+    : list_(list), textures_(textures), isCutToInk_(isCutToInk), state_{.toPixels = toPixels, .scissor = viewport} {
     list_.reset(viewport);
 }
 
@@ -181,6 +183,9 @@ void Painter::drawMesh(const Shape& shape, const MeshData& mesh, const Matrix& t
     const auto source = resolveFill(shape, fill == Size{} ? box : toLocal.apply(Bounds::around({}, fill)), pixels);
     if (!source) return;
 
+    // Transparent margins cost as much to draw as the rest: a brush's stamps are mostly margin.
+    const Bounds inked = inkedPart(*source, shape);
+    if (!inked.hasArea()) return;
     const tessellation::Ink ink = beginFill(shape, *source, pixels, false);
     const Matrix toPixels = state_.toPixels * toLocal;
     const auto uvAt = [&mesh](std::size_t i) {
@@ -188,10 +193,6 @@ void Painter::drawMesh(const Shape& shape, const MeshData& mesh, const Matrix& t
     };
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
         list_.addVertex(toPixels.apply(mesh.vertices[i]), ink.region.at(uvAt(i)), ink.color);
-    // Transparent margins cost as much to draw as the rest: a brush's stamps are mostly margin.
-    const bool ignoresTransparency = !state_.effect && (state_.blend == kBlendNormal || state_.blend == kBlendAdd);
-    const Bounds inked =
-        source->view && shape.fill.region == kWhole && ignoresTransparency ? source->view->inked : kWhole;
     std::size_t added = mesh.vertices.size();
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const auto at = [&](std::size_t k) { return static_cast<std::size_t>(mesh.indices[k]); };
@@ -214,6 +215,16 @@ void Painter::drawMesh(const Shape& shape, const MeshData& mesh, const Matrix& t
         for (std::size_t k = 1; k + 1 < kept.size(); ++k) list_.addTriangle(added, added + k, added + k + 1);
         added += kept.size();
     }
+}
+
+Bounds Painter::inkedPart(const Source& source, const Shape& shape) const {
+    const bool ignoresTransparency = !state_.effect && (state_.blend == kBlendNormal || state_.blend == kBlendAdd);
+    if (!source.view || shape.fill.region != kWhole || !ignoresTransparency) return kWhole;
+    const TextureView& view = *source.view;
+    if (!isCutToInk_) return view.inked;
+    const Bounds drawn = textures_.inkedPart(view.id);
+    if (drawn == kEverywhere) return view.inked;
+    return drawn.isNone() ? drawn : view.region.shareOf(drawn).within(view.inked);
 }
 
 bool Painter::isUpright() const {
@@ -317,9 +328,8 @@ void Painter::fillBox(const Shape& shape, const Bounds& box) {
         return;
     }
     // Transparent margins cost as much to draw as the rest.
-    const bool ignoresTransparency = !state_.effect && (state_.blend == kBlendNormal || state_.blend == kBlendAdd);
-    const Bounds part =
-        source->view && shape.fill.region == kWhole && ignoresTransparency ? source->view->inked : kWhole;
+    const Bounds part = inkedPart(*source, shape);
+    if (!part.hasArea()) return;
     const bool isWhole = part == kWhole;
     const std::array<Vec2, 4> shares = cornersOf(part);
     std::array<Vec2, 4> drawn = corners;

@@ -24,8 +24,11 @@ struct TextureView;
 /// made of, in its own space.
 class Painter {
 public:
-    /// `toPixels` maps the space of the first object's parent to the target's pixels.
-    Painter(DrawList& list, TextureStore& textures, const Matrix& toPixels, const Bounds& viewport);
+    /// `toPixels` maps the space of the first object's parent to the target's pixels. Where the list is not to be
+    /// compared with an earlier one, `isCutToInk`, a picture of a texture that is drawn into is cut to what is inked
+    /// of it now.
+    Painter(DrawList& list, TextureStore& textures, const Matrix& toPixels, const Bounds& viewport,
+            bool isCutToInk = false);
 
     /// Draws the object even if it is hidden.
     void draw(const DisplayObject& object);
@@ -64,6 +67,9 @@ private:
         Bounds region;
     };
 
+    /// The part of the source's picture that may show anything, from 0 to 1 across it, where transparency shows
+    /// nothing; otherwise the whole.
+    Bounds inkedPart(const Source& source, const Shape& shape) const;
     bool isUpright() const;
     bool isInView(const Bounds& pixels) const;
     void pushMask(const TextureView& view, const Matrix& placement);
@@ -89,6 +95,7 @@ private:
 
     DrawList& list_;
     TextureStore& textures_;
+    bool isCutToInk_;
     State state_;
     std::vector<Vec2> scratch_;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
@@ -150,7 +151,8 @@ std::vector<Bounds> Renderer::changedParts(Size window, Color background, const 
     const Bounds whole{0, 0, window.width, window.height};
     if (!window_.isKept || window != window_.size || background != window_.background) return {whole};
     const TextureParts textures{.redrawn = [this](const DrawCall& call) { return redrawnPart(call); },
-                                .inked = [this](const DrawCall& call) { return inkedPart(call); }};
+                                .inked = [this](const DrawCall& call) { return inkedPart(call); },
+                                .inkedBefore = [this](const DrawCall& call) { return inkedBeforePart(call); }};
     if (list_ == window_.list &&
         std::ranges::all_of(list_.calls, [&](const DrawCall& call) { return textures.redrawn(call).isNone(); })) {
         return {};
@@ -162,6 +164,13 @@ Bounds Renderer::inkedPart(const DrawCall& call) const {
     const Material& material = call.material;
     if (material.texture == 0 || material.effect) return kEverywhere;
     return textures_.inkedPart(material.texture);
+}
+
+Bounds Renderer::inkedBeforePart(const DrawCall& call) const {
+    // What was inked when the window's picture was drawn is inked still, or was drawn into since.
+    Bounds inked = inkedPart(call);
+    if (inked != kEverywhere) inked.include(textures_.writtenPart(call.material.texture));
+    return inked;
 }
 
 Bounds Renderer::redrawnPart(const DrawCall& call) {
@@ -242,24 +251,37 @@ void Renderer::clearWindow(const Surface& surface, const Bounds& viewport, Color
 void Renderer::drawInto(const TextureView& target, const Pass& pass) {
     const Size size{static_cast<double>(target.width), static_cast<double>(target.height)};
     const Bounds whole{0, 0, size.width, size.height};
-    record(pass, whole);
+    // What is drawn into a texture is compared with nothing drawn before, so its pictures are cut to their ink.
+    record(pass, whole, true);
     visible_ = visibilityOf(list_, whole);
     const std::optional<Color> cleared = visible_.backdrop ? colorOf(*visible_.backdrop) : pass.background;
     bind(target);
     glDisable(GL_SCISSOR_TEST);
-    if (cleared) clearTo(*cleared);
+    if (cleared) {
+        // Beyond what was drawn since it was last cleared to transparency, the texture is transparent already.
+        const Bounds inked = textures_.inkedPart(target.id);
+        const Bounds dirty = cleared->a > 0 || inked == kEverywhere
+                                 ? whole
+                                 : Bounds{std::floor(inked.xMin * size.width), std::floor(inked.yMin * size.height),
+                                          std::ceil(inked.xMax * size.width), std::ceil(inked.yMax * size.height)}
+                                       .within(whole);
+        if (dirty.hasArea()) {
+            if (dirty != whole) Surface{size}.scissor(dirty);
+            clearTo(*cleared);
+        }
+    }
     submit({size});
     textures_.notePass(target.id, visible_.reach, cleared);
 }
 
-const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport) {
+const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport, bool isIntoTexture) {
     const Profile::Scope timed(&Profile::recording);
     const Vec2 scale{viewport.width() / pass.area.width(), viewport.height() / pass.area.height()};
     Matrix toPixels = Matrix::placing(viewport.center(), 0, scale) * Matrix::placing(-pass.area.center());
     if (const Group* parent = pass.root.parent()) toPixels = toPixels * parent->worldTransform();
     // A walk that meets pictures not yet unpacked only notes them, so that they can be unpacked all at once.
     do {
-        Painter(list_, textures_, toPixels, viewport).draw(pass.root);
+        Painter(list_, textures_, toPixels, viewport, isIntoTexture).draw(pass.root);
     } while (textures_.runDeferred());
     return list_;
 }

@@ -43,8 +43,9 @@ public:
     void setWindowKeepsPixels(bool keeps) { windowKeepsPixels_ = keeps; }
     void drawInto(const TextureView& target, const Pass& pass);
 
-    /// The engine's half of a pass: all that comes before the driver's work.
-    const DrawList& record(const Pass& pass, const Bounds& viewport);
+    /// The engine's half of a pass: all that comes before the driver's work. A pass into a texture cuts the pictures
+    /// of textures that are drawn into to their ink.
+    const DrawList& record(const Pass& pass, const Bounds& viewport, bool isIntoTexture = false);
 
     /// Waits until the driver has drawn all that it was given.
     void finish();
@@ -85,6 +86,8 @@ private:
     Bounds redrawnPart(const DrawCall& call);
     /// Where, across its texture, a call of the list shows anything but transparency.
     Bounds inkedPart(const DrawCall& call) const;
+    /// The same for a call of the window's picture.
+    Bounds inkedBeforePart(const DrawCall& call) const;
     static void clearParts(const Surface& surface, Color background, const std::vector<Bounds>& parts);
     /// Draws the list in the copy, whole or only within `parts`, and shows the copy in the window.
     void drawIntoCopy(Size window, const Bounds& viewport, Color background, const std::vector<Bounds>& parts);

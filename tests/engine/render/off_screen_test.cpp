@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "engine/texture/png.h"
 #include "tests/engine/render/window_test.h"
 
@@ -82,6 +83,40 @@ TEST_F(OffScreen, CanvasesTakeRefreshesInCallOrderAndRedrawTheirCache) {
     committed->invalidateCache();
     EXPECT_EQ(capturePixels(view).at(25, 50), kClearPixel);
     EXPECT_EQ(capturePixels(view).at(75, 50), kBluePixel);
+}
+
+TEST_F(OffScreen, ACanvasDrawnIntoAnotherGivesItOnlyItsInk) {
+    const Size size{200, 160};
+    const auto stroke = newCanvasTexture(size);
+    const auto committed = newCanvasTexture(size);
+    addRect(stroke->canvas(), {-70, -50}, {30, 20}, kBlue.withAlpha(0.5));
+    newCircle(stroke->canvas(), {-40, -40}, 9);
+    stroke->invalidateCanvas();
+    newImageRect(committed->canvas(), stroke, size);
+    committed->invalidateCanvas();
+
+    // Drawn only where the stroke has ink, the copy is the same to the last pixel, and its own ink is not the whole.
+    EXPECT_TRUE(committed->pixels().pixels == stroke->pixels().pixels);
+    TextureStore& store = graphics().renderer().textures();
+    const Bounds inked = store.inkedPart(committed->view(store, 1).id);
+    EXPECT_LT(inked.width() * inked.height(), 0.2)
+        << inked.xMin << ", " << inked.yMin << " to " << inked.xMax << ", " << inked.yMax;
+
+    // Cleared, the stroke forgets the first ink, wherever it reached, and keeps what is drawn after.
+    stroke->removeObjects();
+    stroke->invalidateCache();
+    addRect(stroke->canvas(), {60, 40}, {20, 20}, kRed);
+    stroke->invalidateCanvas();
+    const Bitmap after = stroke->pixels();
+    const double perUnit = after.width / size.width;
+    const Bounds red = Bounds{150 * perUnit, 110 * perUnit, 170 * perUnit, 130 * perUnit}.grown(1);
+    EXPECT_EQ(after.at(static_cast<int>(160 * perUnit), static_cast<int>(120 * perUnit)), kRedPixel);
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            if (red.contains({x + 0.5, y + 0.5})) continue;
+            ASSERT_EQ(after.at(x, y), kClearPixel) << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

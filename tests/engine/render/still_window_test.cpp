@@ -273,6 +273,37 @@ TEST_P(StillWindow, ACanvasOfAnotherColourIsDrawnAgainOnlyWhereItHasInk) {
     EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels);
 }
 
+TEST_P(StillWindow, ACanvasThatComesOrGoesIsDrawnOnlyWhereItHasInk) {
+    const auto canvas = newCanvasTexture({400, 300});
+    addRect(canvas->canvas(), {-180, -130}, {20, 20}, kRed);
+    canvas->invalidateCanvas();
+    const auto blank = newCanvasTexture({400, 300});
+    settle();
+
+    // Shown, a blank canvas changes nothing, and one with ink changes only around it.
+    newImageRect(page, blank, {400, 300}).setPosition({700, 400});
+    const int pictures = graphics().picturesShown();
+    graphics().drawFrame();
+    EXPECT_EQ(graphics().picturesShown(), pictures);
+    Picture& view = newImageRect(page, canvas, {400, 300});
+    view.setPosition({300, 250});
+    const auto expectDrawnAroundTheSquare = [&](const std::string& after) {
+        graphics().drawFrame();
+        const Bounds part = drawnPart();
+        EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels) << after;
+        EXPECT_TRUE(part.contains({300 - 180, 250 - 130})) << after;
+        EXPECT_LT(part.width() * part.height(), 40 * 40) << after;
+    };
+    expectDrawnAroundTheSquare("the canvas came");
+
+    // Cleared as it goes, it changes where its ink was.
+    canvas->removeObjects();
+    canvas->invalidateCache();
+    view.removeSelf();
+    expectDrawnAroundTheSquare("the canvas went");
+    expectStill("the canvas went");
+}
+
 TEST_P(StillWindow, APictureStoredBesideOthersLeavesThemAsTheyAre) {
     addPicture(picture, {100, 100}, {40, 40});
     settle();
