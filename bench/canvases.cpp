@@ -69,8 +69,9 @@ Frames strokeAcross(const Kind& kind, std::string_view preset, int frameCount) {
     sim::down(along(0));
     Frames frames = framesOf([&] {
         for (int frame = 1; frame <= frameCount; ++frame) sim::moveTo(along(frame));
+        sim::up(along(frameCount));
+        sim::runFrames(1);
     });
-    sim::up(along(frameCount));
     canvas.removeSelf();
     sim::runFrames(1);
     return frames;
@@ -83,7 +84,8 @@ void report(std::string_view name, const Frames& frames) {
            .target = median(layers, &Frame::wholeMs),
            .unit = "ms",
            .decimals = 1,
-           .note = fmt::format("median {:.1f}", median(frames, &Frame::wholeMs))});
+           .note = fmt::format("median {:.1f}; the longest {:.1f}, cpu {:.1f}", median(frames, &Frame::wholeMs),
+                               highest(frames, &Frame::wholeMs), highest(frames, &Frame::cpuMs))});
     print({.name = fmt::format("{}: own work, 99th percentile", name),
            .value = percentile(frames, 99, &Frame::ownMs),
            .target = kOwnWorkMs,

@@ -26,6 +26,10 @@ int record() {
 
 }  // namespace
 
+FrameMeter::FrameMeter(Listener onFrame, int stride) : onFrame_(std::move(onFrame)), stride_(stride) {
+    graphics().renderer().finish();
+}
+
 void FrameMeter::runFrame() {
     const double wallStart = wallMs();
     const double cpuStart = processCpuMs();

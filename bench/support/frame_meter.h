@@ -36,7 +36,8 @@ public:
     using Listener = std::function<void(const Frame&)>;
 
     /// Every frame is recorded. One in `stride` is rasterised too, as is the first of each screen.
-    explicit FrameMeter(Listener onFrame, int stride = 1) : onFrame_(std::move(onFrame)), stride_(stride) {}
+    /// What the rasteriser still has to do of frames before these is done first, so as not to count in the first.
+    explicit FrameMeter(Listener onFrame, int stride = 1);
 
     void runFrame() override;
 
