@@ -31,6 +31,12 @@ protected:
     /// What the window shows now, without drawing it.
     static Bitmap shown() { return graphics().renderer().readWindow(graphics().windowSize()); }
 
+    /// The window shows what the same picture drawn whole gives. What it shows is read first: a screenshot draws it.
+    static bool isShownAsDrawnWhole() {
+        const Bitmap window = shown();
+        return window.pixels == graphics().screenshot().pixels;
+    }
+
     /// Draws frames until the window has come to rest, and then one more, which must make no picture.
     static void expectStill(const std::string& after) {
         graphics().drawFrame();
@@ -233,7 +239,7 @@ TEST_P(StillWindow, WhatIsDrawnIntoATextureIsDrawnAgainOnlyWhereItShows) {
     canvas->invalidateCanvas();
     graphics().drawFrame();
     const std::vector<Bounds> parts = graphics().renderer().windowDrawnParts();
-    EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels);
+    EXPECT_TRUE(isShownAsDrawnWhole());
     ASSERT_EQ(parts.size(), 2U);
     const Vec2 inUpright{300 - 1.5 * 180, 250 + 130};
     const Vec2 inTurned = Vec2{800, 450} + rotated({-180, -130}, 30);
@@ -256,7 +262,7 @@ TEST_P(StillWindow, ACanvasOfAnotherColourIsDrawnAgainOnlyWhereItHasInk) {
     view.setAlpha(0.5);
     graphics().drawFrame();
     const Bounds part = drawnPart();
-    EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels);
+    EXPECT_TRUE(isShownAsDrawnWhole());
     EXPECT_TRUE(part.contains({300 - 180, 250 - 130}));
     EXPECT_LT(part.width() * part.height(), 40 * 40);
 
@@ -270,7 +276,7 @@ TEST_P(StillWindow, ACanvasOfAnotherColourIsDrawnAgainOnlyWhereItHasInk) {
     const int pictures = graphics().picturesShown();
     graphics().drawFrame();
     EXPECT_EQ(graphics().picturesShown(), pictures);
-    EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels);
+    EXPECT_TRUE(isShownAsDrawnWhole());
 }
 
 TEST_P(StillWindow, ACanvasThatComesOrGoesIsDrawnOnlyWhereItHasInk) {
@@ -290,7 +296,7 @@ TEST_P(StillWindow, ACanvasThatComesOrGoesIsDrawnOnlyWhereItHasInk) {
     const auto expectDrawnAroundTheSquare = [&](const std::string& after) {
         graphics().drawFrame();
         const Bounds part = drawnPart();
-        EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels) << after;
+        EXPECT_TRUE(isShownAsDrawnWhole()) << after;
         EXPECT_TRUE(part.contains({300 - 180, 250 - 130})) << after;
         EXPECT_LT(part.width() * part.height(), 40 * 40) << after;
     };
@@ -311,7 +317,7 @@ TEST_P(StillWindow, APictureStoredBesideOthersLeavesThemAsTheyAre) {
     addPicture(round, {600, 400}, {30, 30});
     graphics().drawFrame();
     const Bounds part = drawnPart();
-    EXPECT_TRUE(shown().pixels == graphics().screenshot().pixels);
+    EXPECT_TRUE(isShownAsDrawnWhole());
     EXPECT_TRUE(part.contains({600, 400}));
     EXPECT_LT(part.width() * part.height(), 50 * 50);
 }
