@@ -338,41 +338,70 @@ void Renderer::submit(const Surface& surface, const std::vector<Bounds>& parts) 
     glViewport(0, 0, static_cast<GLsizei>(surface.size.width), static_cast<GLsizei>(surface.size.height));
     fillBuffer(GL_ARRAY_BUFFER, plain_.buffer, list_.vertices);
     fillBuffer(GL_ARRAY_BUFFER, withEffect_.buffer, list_.effectVertices);
-    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, list_.indices);
 
-    const auto seconds = static_cast<float>(gameClock().now() / 1000);
+    // Each call is drawn once in each part that it reaches, with only the triangles that reach that part: the
+    // rasteriser works through every vertex of what it is given, whatever the scissor leaves of it.
+    struct Draw {
+        std::size_t call = 0;
+        Bounds scissor;
+        std::size_t firstIndex = 0;
+        std::size_t count = 0;
+    };
+    std::vector<Draw> draws;
+    std::vector<std::uint32_t> culled;
     for (std::size_t i = 0; i < list_.calls.size(); ++i) {
         const DrawCall& call = list_.calls[i];
         // Where it is not hidden under what is drawn after it.
         const Bounds& shown = visible_.scissors[i];
         if (shown.isNone()) continue;
-        std::vector<Bounds> scissors;
-        if (parts.empty()) {
-            scissors.push_back(shown);
-        } else {
-            for (const Bounds& part : parts) {
-                const Bounds cut = shown.within(part);
-                if (cut.hasArea()) scissors.push_back(cut);
-            }
-        }
-        const Material& material = call.material;
-        const Program& program = programs_.programFor(material);
-        if (program.id == 0 || scissors.empty()) continue;
-
-        glUseProgram(program.id);
-        glUniform4fv(program.projection, 1, surface.projection().data());
-        glUniform1f(program.time, seconds);
-        if (material.maskCount > 0) setMasks(program, material);
-        if (material.effect) bindTexture(1, material.secondTexture);
-        bindTexture(0, material.texture);
-        setBlend(material.blend);
         const std::size_t end = i + 1 < list_.calls.size() ? list_.calls[i + 1].firstIndex : list_.indices.size();
-        glBindVertexArray(material.effect ? withEffect_.array : plain_.array);
-        for (const Bounds& scissor : scissors) {
-            surface.scissor(scissor);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - call.firstIndex), GL_UNSIGNED_INT,
-                           atOffset(call.firstIndex * sizeof(std::uint32_t)));
+        if (parts.empty()) {
+            draws.push_back({i, shown, call.firstIndex, end - call.firstIndex});
+            continue;
         }
+        const bool isMoved = call.material.effect && !call.material.effect->vertexKernel.empty();
+        const auto at = [&](std::uint32_t index) {
+            const Vertex& vertex = call.material.effect ? list_.effectVertices[index].vertex : list_.vertices[index];
+            return Vec2{vertex.x, vertex.y};
+        };
+        for (const Bounds& part : parts) {
+            const Bounds cut = shown.within(part);
+            if (!cut.hasArea()) continue;
+            const std::size_t first = culled.size();
+            for (std::size_t k = call.firstIndex; k + 2 < end; k += 3) {
+                if (!isMoved) {
+                    Bounds box = Bounds::none();
+                    for (std::size_t corner = k; corner < k + 3; ++corner) box.include(at(list_.indices[corner]));
+                    if (!box.grown(1).intersects(cut)) continue;
+                }
+                culled.insert(culled.end(), list_.indices.begin() + static_cast<std::ptrdiff_t>(k),
+                              list_.indices.begin() + static_cast<std::ptrdiff_t>(k + 3));
+            }
+            if (culled.size() > first) draws.push_back({i, cut, first, culled.size() - first});
+        }
+    }
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, parts.empty() ? list_.indices : culled);
+
+    const auto seconds = static_cast<float>(gameClock().now() / 1000);
+    std::size_t bound = list_.calls.size();
+    for (const Draw& draw : draws) {
+        const Material& material = list_.calls[draw.call].material;
+        const Program& program = programs_.programFor(material);
+        if (program.id == 0) continue;
+        if (draw.call != bound) {
+            bound = draw.call;
+            glUseProgram(program.id);
+            glUniform4fv(program.projection, 1, surface.projection().data());
+            glUniform1f(program.time, seconds);
+            if (material.maskCount > 0) setMasks(program, material);
+            if (material.effect) bindTexture(1, material.secondTexture);
+            bindTexture(0, material.texture);
+            setBlend(material.blend);
+            glBindVertexArray(material.effect ? withEffect_.array : plain_.array);
+        }
+        surface.scissor(draw.scissor);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                       atOffset(draw.firstIndex * sizeof(std::uint32_t)));
     }
 }
 

@@ -310,6 +310,18 @@ TEST_P(StillWindow, ACanvasThatComesOrGoesIsDrawnOnlyWhereItHasInk) {
     expectStill("the canvas went");
 }
 
+TEST_P(StillWindow, WhatReachesAChangedPartByAPixelIsDrawnThere) {
+    // The changed part around the small square reaches two pixels to its left, where the wide rectangle's edge covers
+    // the centre of the first of them.
+    addRect(page, {198.8, 200}, {200, 100}, kGreen);
+    Rect& square = addRect(page, {310, 200}, {20, 20}, kRed);
+    settle();
+    square.fillColor = kBlue;
+    graphics().drawFrame();
+    EXPECT_TRUE(drawnPart().contains({298.5, 200}));
+    EXPECT_TRUE(isShownAsDrawnWhole());
+}
+
 TEST_P(StillWindow, APictureStoredBesideOthersLeavesThemAsTheyAre) {
     addPicture(picture, {100, 100}, {40, 40});
     settle();
