@@ -15,21 +15,13 @@ constexpr std::size_t kMostParts = 12;
 /// Smooth edges fade out over a pixel beyond a triangle, and filtering may reach another.
 constexpr double kFringe = 2;
 
-std::size_t endOf(const DrawList& list, std::size_t call) {
-    return call + 1 < list.calls.size() ? list.calls[call + 1].firstIndex : list.indices.size();
-}
-
-bool movesVertices(const DrawCall& call) {
-    return call.material.effect && !call.material.effect->vertexKernel.empty();
-}
-
 /// A list's triangles, one after the other, whatever call they belong to.
 class Triangles {
 public:
     explicit Triangles(const DrawList& list) : list_(list) {
         callOf_.reserve(list.indices.size() / 3);
         for (std::size_t call = 0; call < list.calls.size(); ++call) {
-            const std::size_t count = (endOf(list, call) - list.calls[call].firstIndex) / 3;
+            const std::size_t count = (list.endOf(call) - list.calls[call].firstIndex) / 3;
             callOf_.insert(callOf_.end(), count, static_cast<std::uint32_t>(call));
         }
     }
@@ -41,8 +33,7 @@ public:
 
     /// Where its vertex `corner` lies, and its bytes.
     const Vertex& vertex(std::size_t triangle, int corner) const {
-        const std::uint32_t index = list_.indices[3 * triangle + corner];
-        return call(triangle).material.effect ? list_.effectVertices[index].vertex : list_.vertices[index];
+        return list_.vertexAt(call(triangle), 3 * triangle + corner);
     }
 
     bool hasSameVertex(std::size_t triangle, int corner, const Triangles& other, std::size_t theirs) const {
@@ -57,7 +48,7 @@ public:
 
     Bounds bounds(std::size_t triangle, const Bounds& viewport) const {
         const DrawCall& drawn = call(triangle);
-        if (movesVertices(drawn)) return viewport;
+        if (drawn.material.movesVertices()) return viewport;
         Bounds box = Bounds::none();
         for (int corner = 0; corner < 3; ++corner)
             box.include(Vec2{vertex(triangle, corner).x, vertex(triangle, corner).y});
@@ -67,7 +58,7 @@ public:
     /// Where it shows `texels`, a part of its texture from 0 to 1 across it.
     Bounds shownPart(std::size_t triangle, const Bounds& texels, const Bounds& viewport) const {
         const Bounds whole = bounds(triangle, viewport);
-        if (movesVertices(call(triangle)) || texels == kEverywhere) return whole;
+        if (call(triangle).material.movesVertices() || texels == kEverywhere) return whole;
         const Vertex& a = vertex(triangle, 0);
         const Vertex& b = vertex(triangle, 1);
         const Vertex& c = vertex(triangle, 2);
@@ -252,11 +243,10 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
 
 Bounds boundsOfCall(const DrawList& list, std::size_t call, const Bounds& viewport) {
     const DrawCall& drawn = list.calls[call];
-    if (movesVertices(drawn)) return viewport;
+    if (drawn.material.movesVertices()) return viewport;
     Bounds box = Bounds::none();
-    for (std::size_t i = drawn.firstIndex; i < endOf(list, call); ++i) {
-        const Vertex& vertex =
-            drawn.material.effect ? list.effectVertices[list.indices[i]].vertex : list.vertices[list.indices[i]];
+    for (std::size_t i = drawn.firstIndex; i < list.endOf(call); ++i) {
+        const Vertex& vertex = list.vertexAt(drawn, i);
         box.include(Vec2{vertex.x, vertex.y});
     }
     return box.grown(kFringe);

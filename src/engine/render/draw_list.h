@@ -60,6 +60,9 @@ struct Material {
     int maskCount = 0;
 
     bool operator==(const Material&) const = default;
+
+    /// Its effect's vertex kernel may put the triangles anywhere.
+    bool movesVertices() const { return effect && !effect->vertexKernel.empty(); }
 };
 
 struct DrawCall {
@@ -92,6 +95,16 @@ public:
         } else {
             vertices.push_back(vertex);
         }
+    }
+
+    /// Where the indices of the call at `call` end.
+    std::size_t endOf(std::size_t call) const {
+        return call + 1 < calls.size() ? calls[call + 1].firstIndex : indices.size();
+    }
+
+    /// The vertex that the index at `index` names, in a triangle of `call`.
+    const Vertex& vertexAt(const DrawCall& call, std::size_t index) const {
+        return call.material.effect ? effectVertices[indices[index]].vertex : vertices[indices[index]];
     }
 
     /// The corners count from the first vertex since `begin`.

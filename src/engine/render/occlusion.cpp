@@ -12,18 +12,9 @@ namespace {
 /// Each cover is tried against every call beneath it, so only the largest are kept.
 constexpr std::size_t kMostCovers = 8;
 
-std::size_t endOf(const DrawList& list, std::size_t call) {
-    return call + 1 < list.calls.size() ? list.calls[call + 1].firstIndex : list.indices.size();
-}
-
-const Vertex& vertexAt(const DrawList& list, const DrawCall& call, std::size_t index) {
-    return call.material.effect ? list.effectVertices[list.indices[index]].vertex : list.vertices[list.indices[index]];
-}
-
 bool isCover(const DrawCall& call) {
     const Material& material = call.material;
-    return material.blend == kBlendReplace && material.maskCount == 0 &&
-           !(material.effect && !material.effect->vertexKernel.empty());
+    return material.blend == kBlendReplace && material.maskCount == 0 && !material.movesVertices();
 }
 
 /// Nearer to a pixel's centre than this, an edge may fall on either side of it once the driver has rounded it.
@@ -45,15 +36,15 @@ Bounds pixelsTouchedBy(const Bounds& box) {
 std::vector<Bounds> uprightQuadsOf(const DrawList& list, std::size_t index) {
     const DrawCall& call = list.calls[index];
     std::vector<Bounds> quads;
-    for (std::size_t first = call.firstIndex; first + 6 <= endOf(list, index); first += 6) {
+    for (std::size_t first = call.firstIndex; first + 6 <= list.endOf(index); first += 6) {
         Bounds box = Bounds::none();
         for (std::size_t i = first; i < first + 6; ++i) {
-            const Vertex& vertex = vertexAt(list, call, i);
+            const Vertex& vertex = list.vertexAt(call, i);
             box.include(Vec2{vertex.x, vertex.y});
         }
         // Every corner on the box's corners, and the two triangles sharing a diagonal: then they fill it.
         const auto isCorner = [&](std::size_t i) {
-            const Vertex& vertex = vertexAt(list, call, i);
+            const Vertex& vertex = list.vertexAt(call, i);
             return (vertex.x == box.xMin || vertex.x == box.xMax) && (vertex.y == box.yMin || vertex.y == box.yMax);
         };
         const auto at = [&](std::size_t i) { return list.indices[i]; };
@@ -128,9 +119,9 @@ std::optional<Pixel> plainFillOf(const DrawList& list, std::size_t index, const 
     if (!isCover(call) || call.material.effect || call.material.texture != 0) return std::nullopt;
     const std::vector<Bounds> quads = uprightQuadsOf(list, index);
     if (std::ranges::none_of(quads, [&](const Bounds& quad) { return quad.encloses(viewport); })) return std::nullopt;
-    const Pixel color = vertexAt(list, call, call.firstIndex).color;
-    for (std::size_t i = call.firstIndex; i < endOf(list, index); ++i) {
-        if (!(vertexAt(list, call, i).color == color)) return std::nullopt;
+    const Pixel color = list.vertexAt(call, call.firstIndex).color;
+    for (std::size_t i = call.firstIndex; i < list.endOf(index); ++i) {
+        if (!(list.vertexAt(call, i).color == color)) return std::nullopt;
     }
     return call.scissor.encloses(viewport) ? std::optional(color) : std::nullopt;
 }

@@ -92,7 +92,7 @@ std::string preamble(const Material& material, const char* direction) {
     const EffectDefinition* effect = material.effect;
     std::string source = fmt::format(
         "#version 300 es\n#define VARYING {}\n#define MASKS {}\n#define EFFECT {:d}\n#define VERTEX_KERNEL {:d}\n{}",
-        direction, material.maskCount, effect != nullptr, effect && !effect->vertexKernel.empty(), kDeclarations);
+        direction, material.maskCount, effect != nullptr, material.movesVertices(), kDeclarations);
     if (effect) {
         for (const std::string& varying : effect->varyings) source += "VARYING " + varying + "\n";
     }

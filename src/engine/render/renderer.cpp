@@ -354,16 +354,12 @@ void Renderer::submit(const Surface& surface, const std::vector<Bounds>& parts) 
         // Where it is not hidden under what is drawn after it.
         const Bounds& shown = visible_.scissors[i];
         if (shown.isNone()) continue;
-        const std::size_t end = i + 1 < list_.calls.size() ? list_.calls[i + 1].firstIndex : list_.indices.size();
+        const std::size_t end = list_.endOf(i);
         if (parts.empty()) {
             draws.push_back({i, shown, call.firstIndex, end - call.firstIndex});
             continue;
         }
-        const bool isMoved = call.material.effect && !call.material.effect->vertexKernel.empty();
-        const auto at = [&](std::uint32_t index) {
-            const Vertex& vertex = call.material.effect ? list_.effectVertices[index].vertex : list_.vertices[index];
-            return Vec2{vertex.x, vertex.y};
-        };
+        const bool isMoved = call.material.movesVertices();
         for (const Bounds& part : parts) {
             const Bounds cut = shown.within(part);
             if (!cut.hasArea()) continue;
@@ -371,7 +367,10 @@ void Renderer::submit(const Surface& surface, const std::vector<Bounds>& parts) 
             for (std::size_t k = call.firstIndex; k + 2 < end; k += 3) {
                 if (!isMoved) {
                     Bounds box = Bounds::none();
-                    for (std::size_t corner = k; corner < k + 3; ++corner) box.include(at(list_.indices[corner]));
+                    for (std::size_t corner = k; corner < k + 3; ++corner) {
+                        const Vertex& vertex = list_.vertexAt(call, corner);
+                        box.include(Vec2{vertex.x, vertex.y});
+                    }
                     if (!box.grown(1).intersects(cut)) continue;
                 }
                 culled.insert(culled.end(), list_.indices.begin() + static_cast<std::ptrdiff_t>(k),
