@@ -127,6 +127,9 @@ struct Bounds {
 
     constexpr Bounds grown(double margin) const { return {xMin - margin, yMin - margin, xMax + margin, yMax + margin}; }
 
+    /// The whole units that it touches, as the pixels of a box in pixels.
+    Bounds roundedOut() const { return {std::floor(xMin), std::floor(yMin), std::ceil(xMax), std::ceil(yMax)}; }
+
     constexpr void include(Vec2 p) { include(Bounds{p.x, p.y, p.x, p.y}); }
 
     constexpr void include(const Bounds& other) {

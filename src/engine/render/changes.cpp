@@ -137,9 +137,7 @@ public:
     void add(const Bounds& box) {
         const Bounds visible = box.within(viewport_);
         if (!visible.hasArea()) return;
-        const Bounds part{std::floor(visible.xMin), std::floor(visible.yMin), std::ceil(visible.xMax),
-                          std::ceil(visible.yMax)};
-        parts_.push_back(absorbJoining(parts_, part, [](const Bounds& other, const Bounds& grown) {
+        parts_.push_back(absorbJoining(parts_, visible.roundedOut(), [](const Bounds& other, const Bounds& grown) {
             return other.grown(kNear).intersects(grown);
         }));
         if (parts_.size() > kMostParts) joinClosest();

@@ -27,11 +27,6 @@ Bounds pixelsHeldBy(const Bounds& box) {
     return {first(box.xMin), first(box.yMin), end(box.xMax), end(box.yMax)};
 }
 
-/// The whole pixels that a box touches.
-Bounds pixelsTouchedBy(const Bounds& box) {
-    return {std::floor(box.xMin), std::floor(box.yMin), std::ceil(box.xMax), std::ceil(box.yMax)};
-}
-
 /// The quads of a call, two triangles each, as the painter makes them, that are upright rectangles.
 std::vector<Bounds> uprightQuadsOf(const DrawList& list, std::size_t index) {
     const DrawCall& call = list.calls[index];
@@ -136,7 +131,7 @@ Visibility visibilityOf(const DrawList& list, const Bounds& viewport) {
         const DrawCall& call = list.calls[i];
         const Bounds reach = boundsOfCall(list, i, viewport).within(call.scissor).within(viewport);
         visibility.reach.include(reach);
-        const Bounds shown = reach.isNone() ? reach : covers.cut(pixelsTouchedBy(reach));
+        const Bounds shown = reach.isNone() ? reach : covers.cut(reach.roundedOut());
         visibility.scissors[i] = shown.isNone() ? Bounds::none() : call.scissor.within(shown);
         if (!isCover(call)) continue;
         for (const Bounds& quad : uprightQuadsOf(list, i)) covers.add(pixelsHeldBy(quad).within(call.scissor));

@@ -1,6 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
@@ -260,11 +259,9 @@ void Renderer::drawInto(const TextureView& target, const Pass& pass) {
     if (cleared) {
         // Beyond what was drawn since it was last cleared to transparency, the texture is transparent already.
         const Bounds inked = textures_.inkedPart(target.id);
-        const Bounds dirty = cleared->a > 0 || inked == kEverywhere
-                                 ? whole
-                                 : Bounds{std::floor(inked.xMin * size.width), std::floor(inked.yMin * size.height),
-                                          std::ceil(inked.xMax * size.width), std::ceil(inked.yMax * size.height)}
-                                       .within(whole);
+        Bounds dirty = whole;
+        if (cleared->a == 0 && inked != kEverywhere)
+            dirty = inked.isNone() ? inked : whole.at(inked).roundedOut().within(whole);
         if (dirty.hasArea()) {
             if (dirty != whole) Surface{size}.scissor(dirty);
             clearTo(*cleared);
