@@ -206,35 +206,38 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
         const Bounds part = partOf(redrawn, textures.redrawn, triangle);
         if (!part.isNone()) parts.add(now.shownPart(triangle, part, viewport));
     };
-    // What comes or goes changes the pixels it covers, or only where it shows ink.
-    const auto addCovered = [&](const Triangles& list, std::size_t triangle) {
-        const DrawCall& call = list.call(triangle);
-        if (!leavesTransparencyAlone(call.material)) {
+    // What comes or goes changes the pixels it covers, or only where it shows ink: its texture's ink then or now.
+    const auto addCovered = [&](const Triangles& list, std::size_t triangle, const auto& inkedOf) {
+        if (!leavesTransparencyAlone(list.call(triangle).material)) {
             parts.add(list.bounds(triangle, viewport));
             return;
         }
-        const Bounds part = &list == &old ? textures.inkedBefore(call) : textures.inked(call);
+        const Bounds part = inkedOf(triangle);
         if (!part.isNone()) parts.add(list.shownPart(triangle, part, viewport));
     };
+    const auto inkedThen = [&](std::size_t triangle) { return textures.inkedBefore(old.call(triangle)); };
+    const auto inkedNow = [&](std::size_t triangle) { return partOf(inked, textures.inked, triangle); };
+    const auto addGone = [&](std::size_t triangle) { addCovered(old, triangle, inkedThen); };
+    const auto addCome = [&](std::size_t triangle) { addCovered(now, triangle, inkedNow); };
     for (std::size_t i = 0; i < first; ++i) addRedrawn(i);
     for (std::size_t i = count - last; i < count; ++i) addRedrawn(i);
     if (oldCount == count) {
         for (std::size_t i = first; i < count - last; ++i) {
             const Likeness likeness = likenessOf(old, i, now, i);
             if (likeness == Likeness::Different) {
-                addCovered(old, i);
-                addCovered(now, i);
+                addGone(i);
+                addCome(i);
                 continue;
             }
             addRedrawn(i);
             if (likeness == Likeness::Recoloured) {
-                const Bounds part = partOf(inked, textures.inked, i);
+                const Bounds part = inkedNow(i);
                 if (!part.isNone()) parts.add(now.shownPart(i, part, viewport));
             }
         }
     } else {
-        for (std::size_t i = first; i < oldCount - last; ++i) addCovered(old, i);
-        for (std::size_t i = first; i < count - last; ++i) addCovered(now, i);
+        for (std::size_t i = first; i < oldCount - last; ++i) addGone(i);
+        for (std::size_t i = first; i < count - last; ++i) addCome(i);
     }
     return parts.take();
 }
