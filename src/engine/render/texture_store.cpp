@@ -333,7 +333,7 @@ void TextureStore::notePass(unsigned id, const Bounds& drawn, std::optional<Colo
         inked->include(drawn);
     }
     // Filtering mixes in a texel beyond what changed.
-    noteWritten(id, whole.size(), changed.grown(1));
+    noteWritten(*page, changed.grown(1));
 }
 
 Bounds TextureStore::inkedPart(unsigned id) const {
@@ -349,18 +349,18 @@ TexturePage* TextureStore::pageOf(unsigned id) const {
     return found == pages_.end() ? nullptr : found->get();
 }
 
-void TextureStore::noteWritten(unsigned id, Size texture, const Bounds& texels) {
-    const Bounds whole{0, 0, texture.width, texture.height};
+void TextureStore::noteWritten(const TexturePage& page, const Bounds& texels) {
+    const Bounds whole = texelsOf(page);
     const Bounds texelsRead = texels.within(whole);
     if (texelsRead.isNone()) return;
     const Bounds share = whole.shareOf(texelsRead);
     for (auto& [written, part] : written_) {
-        if (written == id) {
+        if (written == page.id) {
             part.include(share);
             return;
         }
     }
-    written_.emplace_back(id, share);
+    written_.emplace_back(page.id, share);
 }
 
 Bounds TextureStore::writtenPart(unsigned id) const {
@@ -389,8 +389,7 @@ void TextureStore::upload(const TexturePage& page, const PixelRect& room, const 
     glTexSubImage2D(GL_TEXTURE_2D, 0, room.x, room.y, room.width, room.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
     const auto at = [](int pixels) { return static_cast<double>(pixels); };
-    noteWritten(page.id, texelsOf(page).size(),
-                {at(room.x), at(room.y), at(room.x + room.width), at(room.y + room.height)});
+    noteWritten(page, {at(room.x), at(room.y), at(room.x + room.width), at(room.y + room.height)});
 }
 
 std::unique_ptr<StoredPicture> TextureStore::addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture) {

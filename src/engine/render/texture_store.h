@@ -124,8 +124,6 @@ public:
     /// that follow.
     void runBeside(Size picture, Job job);
 
-    /// Notes that some texels of a texture of that size have changed, so that what shows them is drawn again.
-    void noteWritten(unsigned id, Size texture, const Bounds& texels);
     /// Notes a pass into a texture that drew within `drawn`, its texels, over what was there or after clearing to
     /// `background`: what changed is what it drew and, after a clear to transparency, what was drawn since the last.
     void notePass(unsigned id, const Bounds& drawn, std::optional<Color> background);
@@ -150,6 +148,8 @@ private:
 
     std::shared_ptr<TexturePage> newPage(int width, int height);
     TexturePage* pageOf(unsigned id) const;
+    /// Notes that some texels of the page have changed, so that what shows them is drawn again.
+    void noteWritten(const TexturePage& page, const Bounds& texels);
     std::pair<std::shared_ptr<TexturePage>, PixelRect> findRoomInAtlas(int width, int height);
     std::unique_ptr<StoredPicture> addAlone(const Bitmap& bitmap, TextureView view, const Bounds& picture);
     void upload(const TexturePage& page, const PixelRect& room, const Bitmap& bitmap);
