@@ -348,20 +348,14 @@ bool Painter::isInCells(const Bounds& pixels) const {
 }
 
 void Painter::fillCells(const Shape& shape, const Source& source, const PictureCells& cells, const Matrix& toPixels) {
-    const auto inPixels = [&](const Bounds& part) {
-        Bounds pixels = Bounds::none();
-        pixels.include(toPixels.apply(Vec2{part.xMin, part.yMin}));
-        pixels.include(toPixels.apply(Vec2{part.xMax, part.yMax}));
-        return pixels;
-    };
     const auto visibleArea = [&](const Bounds& part) {
-        const Bounds visible = inPixels(part).within(state_.scissor);
+        const Bounds visible = toPixels.apply(part).within(state_.scissor);
         return visible.isNone() ? 0 : visible.width() * visible.height();
     };
     const auto fill = [&](const std::vector<Bounds>& parts, bool areOpaque) {
         Bounds box = Bounds::none();
         for (const Bounds& part : parts) {
-            if (visibleArea(part) > 0) box.include(inPixels(part));
+            if (visibleArea(part) > 0) box.include(toPixels.apply(part));
         }
         if (box.isNone()) return;
         const tessellation::Ink ink = beginFill(shape, source, box, true, areOpaque);
