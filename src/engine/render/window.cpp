@@ -111,10 +111,10 @@ Window::Glx findGlx() {
     if (queryContext(display(), context(), kGlxScreen, &screen) != 0) return {};
     const char* names = extensions(display(), screen);
     if (!names || !hasWord(names, "GLX_MESA_copy_sub_buffer")) return {};
-    return {.display = display(),
-            .drawable = drawable(),
-            .copy = reinterpret_cast<Window::Glx::CopySubBuffer>(find("glXCopySubBufferMESA")),
-            .queryDrawable = reinterpret_cast<Window::Glx::QueryDrawable>(find("glXQueryDrawable"))};
+    const auto copy = reinterpret_cast<Window::Glx::CopySubBuffer>(find("glXCopySubBufferMESA"));
+    const auto queryDrawable = reinterpret_cast<Window::Glx::QueryDrawable>(find("glXQueryDrawable"));
+    if (!copy || !queryDrawable) return {};
+    return {.display = display(), .drawable = drawable(), .copy = copy, .queryDrawable = queryDrawable};
 }
 
 Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
@@ -215,7 +215,6 @@ bool Window::open(Size size, bool isOffScreen, bool isFullScreen) {
     keepsPixels_ = askToKeepPixels();
     if (!keepsPixels_ && !isOffScreen) {
         glx_ = findGlx();
-        if (!glx_.queryDrawable) glx_.copy = nullptr;
         keepsPixels_ = glx_.copy != nullptr;
     }
 
