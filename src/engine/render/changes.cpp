@@ -1,5 +1,6 @@
 #include "engine/render/changes.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -129,6 +130,114 @@ Likeness likenessOf(const Triangles& a, std::size_t i, const Triangles& b, std::
     return isRecoloured ? Likeness::Recoloured : Likeness::Same;
 }
 
+/// Two triangles that are the same have the same key; others seldom do.
+std::uint64_t keyOf(const Triangles& list, std::size_t triangle) {
+    std::uint64_t key = list.call(triangle).material.texture;
+    const auto mix = [&key](std::uint64_t word) {
+        key = (key ^ word) * 0x9E3779B97F4A7C15ULL;
+        key ^= key >> 29;
+    };
+    for (int corner = 0; corner < 3; ++corner) {
+        const Vertex& vertex = list.vertex(triangle, corner);
+        std::uint64_t place = 0;
+        std::uint64_t texel = 0;
+        std::uint32_t color = 0;
+        std::memcpy(&place, &vertex.x, sizeof place);
+        std::memcpy(&texel, &vertex.u, sizeof texel);
+        std::memcpy(&color, &vertex.color, sizeof color);
+        mix(place);
+        mix(texel);
+        mix(color);
+    }
+    return key;
+}
+
+/// A run of a list's triangles, found by their keys: each key leads to the triangles that have it, in order.
+class KeyedRun {
+public:
+    KeyedRun(const Triangles& list, std::size_t begin, std::size_t end)
+        : begin_(begin), keys_(end - begin), next_(end - begin, kNone), slots_(std::bit_ceil(2 * (end - begin) + 1)) {
+        for (std::size_t triangle = end; triangle-- > begin;) {
+            keys_[triangle - begin] = keyOf(list, triangle);
+            Slot* slot = slotOf(keys_[triangle - begin], true);
+            next_[triangle - begin] = slot->first;
+            slot->first = triangle;
+        }
+    }
+
+    std::uint64_t keyAt(std::size_t triangle) const { return keys_[triangle - begin_]; }
+
+    /// Calls `visit` on each triangle from `from` on that has `key`, in order, until it answers true, and gives that
+    /// one. `from` may not go back from one call to the next.
+    template <typename Visit>
+    std::optional<std::size_t> find(std::uint64_t key, std::size_t from, const Visit& visit) {
+        Slot* slot = slotOf(key, false);
+        if (!slot) return std::nullopt;
+        while (slot->first != kNone && slot->first < from) slot->first = next_[slot->first - begin_];
+        for (std::size_t triangle = slot->first; triangle != kNone; triangle = next_[triangle - begin_]) {
+            if (visit(triangle)) return triangle;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    struct Slot {
+        std::uint64_t key = 0;
+        std::size_t first = kNone;
+        bool isUsed = false;
+    };
+
+    /// The slot of `key`, which is taken for it if it has none and `isAdded`. Half the slots at most are taken.
+    Slot* slotOf(std::uint64_t key, bool isAdded) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = key & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.isUsed && slot.key == key) return &slot;
+            if (!slot.isUsed) {
+                if (!isAdded) return nullptr;
+                slot = {.key = key, .first = kNone, .isUsed = true};
+                return &slot;
+            }
+        }
+    }
+
+    std::size_t begin_;
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::size_t> next_;
+    std::vector<Slot> slots_;
+};
+
+/// Between the runs that are alike at either end of two lists, where each triangle of one is the same in the other,
+/// at or after a place.
+class Matches {
+public:
+    Matches(const Triangles& old, std::size_t oldBegin, std::size_t oldEnd, const Triangles& now, std::size_t begin,
+            std::size_t end)
+        : old_(old), now_(now), oldRun_(old, oldBegin, oldEnd), nowRun_(now, begin, end) {}
+
+    /// The first triangle from `from` on of the new list that is the same as the old list's `triangle`.
+    std::optional<std::size_t> nextInNow(std::size_t triangle, std::size_t from) {
+        return nowRun_.find(oldRun_.keyAt(triangle), from, [&](std::size_t theirs) {
+            return likenessOf(old_, triangle, now_, theirs) == Likeness::Same;
+        });
+    }
+
+    /// The first triangle from `from` on of the old list that is the same as the new list's `triangle`.
+    std::optional<std::size_t> nextInOld(std::size_t triangle, std::size_t from) {
+        return oldRun_.find(nowRun_.keyAt(triangle), from, [&](std::size_t theirs) {
+            return likenessOf(old_, theirs, now_, triangle) == Likeness::Same;
+        });
+    }
+
+private:
+    const Triangles& old_;
+    const Triangles& now_;
+    KeyedRun oldRun_;
+    KeyedRun nowRun_;
+};
+
 /// Boxes of whole pixels, none of them near another.
 class Parts {
 public:
@@ -221,23 +330,47 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
     const auto addCome = [&](std::size_t triangle) { addCovered(now, triangle, inkedNow); };
     for (std::size_t i = 0; i < first; ++i) addRedrawn(i);
     for (std::size_t i = count - last; i < count; ++i) addRedrawn(i);
+    // Set side by side, a triangle that is not the same as the one it stands beside goes, and the other comes.
+    const auto addPaired = [&](std::size_t i, std::size_t j) {
+        const Likeness likeness = likenessOf(old, i, now, j);
+        if (likeness == Likeness::Different) {
+            addGone(i);
+            addCome(j);
+            return;
+        }
+        addRedrawn(j);
+        if (likeness == Likeness::Recoloured) {
+            const Bounds part = inkedNow(j);
+            if (!part.isNone()) parts.add(now.shownPart(j, part, viewport));
+        }
+    };
     if (oldCount == count) {
-        for (std::size_t i = first; i < count - last; ++i) {
-            const Likeness likeness = likenessOf(old, i, now, i);
-            if (likeness == Likeness::Different) {
-                addGone(i);
-                addCome(i);
+        for (std::size_t i = first; i < count - last; ++i) addPaired(i, i);
+    } else {
+        // Something came or went, perhaps while others moved: what is the same in both is found in order, so that
+        // only what lies between changes.
+        Matches matches(old, first, oldCount - last, now, first, count - last);
+        std::size_t i = first;
+        std::size_t j = first;
+        while (i < oldCount - last && j < count - last) {
+            if (isAlike(i, j)) {
+                addRedrawn(j);
+                ++i;
+                ++j;
                 continue;
             }
-            addRedrawn(i);
-            if (likeness == Likeness::Recoloured) {
-                const Bounds part = inkedNow(i);
-                if (!part.isNone()) parts.add(now.shownPart(i, part, viewport));
+            const std::optional<std::size_t> inNow = matches.nextInNow(i, j);
+            const std::optional<std::size_t> inOld = matches.nextInOld(j, i);
+            if (inNow && (!inOld || *inNow - j <= *inOld - i)) {
+                while (j < *inNow) addCome(j++);
+            } else if (inOld) {
+                while (i < *inOld) addGone(i++);
+            } else {
+                addPaired(i++, j++);
             }
         }
-    } else {
-        for (std::size_t i = first; i < oldCount - last; ++i) addGone(i);
-        for (std::size_t i = first; i < count - last; ++i) addCome(i);
+        while (i < oldCount - last) addGone(i++);
+        while (j < count - last) addCome(j++);
     }
     return parts.take();
 }

@@ -1,3 +1,6 @@
+#include <array>
+#include <random>
+
 #include "engine/particles/emitter.h"
 #include "engine/render/renderer.h"
 #include "tests/engine/render/window_test.h"
@@ -320,6 +323,61 @@ TEST_P(StillWindow, WhatReachesAChangedPartByAPixelIsDrawnThere) {
     graphics().drawFrame();
     EXPECT_TRUE(drawnPart().contains({298.5, 200}));
     EXPECT_TRUE(isShownAsDrawnWhole());
+}
+
+TEST_P(StillWindow, WhatComesBetweenTwoThatMoveLeavesTheRestAlone) {
+    Rect& front = addRect(page, {40, 40}, {20, 20}, kRed);
+    for (int column = 0; column < 6; ++column) addRect(page, {200.0 + 150 * column, 400}, {100, 300}, kGreen);
+    Rect& back = addRect(page, {1000, 800}, {20, 20}, kBlue);
+    settle();
+
+    // In one frame the first and the last move, and a square comes among the columns, which stay as they were.
+    front.setPosition({60, 40});
+    back.setPosition({1000, 820});
+    Rect& among = display::newRect(page, {420, 700}, {20, 20});
+    page.insert(4, among);
+    among.fillColor = kWhite;
+    graphics().drawFrame();
+    double drawn = 0;
+    for (const Bounds& part : graphics().renderer().windowDrawnParts()) drawn += part.width() * part.height();
+    EXPECT_LT(drawn, 3 * 60 * 60);
+    EXPECT_TRUE(isShownAsDrawnWhole());
+    expectStill("the square came");
+}
+
+TEST_P(StillWindow, WhateverComesGoesAndMovesAtOnceIsDrawnRight) {
+    std::mt19937_64 random(11);
+    const auto below = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const auto anywhere = [&below] { return Vec2{40.0 + below(900), 40.0 + below(700)}; };
+    const std::array<Color, 4> colors{kRed, kGreen, kBlue, kWhite};
+    // Plain colours, and pictures whose transparent texels leave what is beneath alone.
+    const auto add = [&] {
+        DisplayObject* added = nullptr;
+        switch (below(3)) {
+            case 0: added = &addRect(page, anywhere(), {20.0 + below(200), 20.0 + below(200)}, colors[below(4)]); break;
+            case 1: added = &addPicture(picture, anywhere(), {40, 40}); break;
+            default: added = &addPicture(round, anywhere(), {30.0 + below(60), 30.0 + below(60)}); break;
+        }
+        page.insert(below(page.numChildren()), *added);
+    };
+    for (int i = 0; i < 30; ++i) add();
+    settle();
+
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int change = below(4); change >= 0; --change) {
+            if (page.numChildren() == 0) add();
+            DisplayObject& one = page.child(below(page.numChildren()));
+            switch (below(5)) {
+                case 0: add(); break;
+                case 1: one.removeSelf(); break;
+                case 2: one.setPosition(one.position() + Vec2{below(9) - 4.0, below(9) - 4.0}); break;
+                case 3: one.setAlpha(0.5); break;
+                default: one.setPosition(anywhere()); break;
+            }
+        }
+        graphics().drawFrame();
+        ASSERT_TRUE(isShownAsDrawnWhole()) << "frame " << frame;
+    }
 }
 
 TEST_P(StillWindow, APictureStoredBesideOthersLeavesThemAsTheyAre) {
