@@ -174,7 +174,10 @@ public:
         Slot* slot = slotOf(key, false);
         if (!slot) return std::nullopt;
         while (slot->first != kNone && slot->first < from) slot->first = next_[slot->first - begin_];
-        for (std::size_t triangle = slot->first; triangle != kNone; triangle = next_[triangle - begin_]) {
+        // Triangles alike in their key but not drawn alike are few; past a handful, none is taken, which costs only
+        // pixels drawn again.
+        std::size_t triangle = slot->first;
+        for (int tried = 0; triangle != kNone && tried < kMostTried; ++tried, triangle = next_[triangle - begin_]) {
             if (visit(triangle)) return triangle;
         }
         return std::nullopt;
@@ -182,6 +185,7 @@ public:
 
 private:
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    static constexpr int kMostTried = 8;
 
     struct Slot {
         std::uint64_t key = 0;
