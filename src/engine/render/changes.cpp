@@ -348,34 +348,30 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
             if (!part.isNone()) parts.add(now.shownPart(j, part, viewport));
         }
     };
-    if (oldCount == count) {
-        for (std::size_t i = first; i < count - last; ++i) addPaired(i, i);
-    } else {
-        // Something came or went, perhaps while others moved: what is the same in both is found in order, so that
-        // only what lies between changes.
-        Matches matches(old, first, oldCount - last, now, first, count - last);
-        std::size_t i = first;
-        std::size_t j = first;
-        while (i < oldCount - last && j < count - last) {
-            if (isAlike(i, j)) {
-                addRedrawn(j);
-                ++i;
-                ++j;
-                continue;
-            }
-            const std::optional<std::size_t> inNow = matches.nextInNow(i, j);
-            const std::optional<std::size_t> inOld = matches.nextInOld(j, i);
-            if (inNow && (!inOld || *inNow - j <= *inOld - i)) {
-                while (j < *inNow) addCome(j++);
-            } else if (inOld) {
-                while (i < *inOld) addGone(i++);
-            } else {
-                addPaired(i++, j++);
-            }
+    // Between them, what is the same in both is found in order, so that when something comes or goes while others
+    // move, only what lies between changes. Where nothing turns up again, the triangles are set side by side.
+    Matches matches(old, first, oldCount - last, now, first, count - last);
+    std::size_t i = first;
+    std::size_t j = first;
+    while (i < oldCount - last && j < count - last) {
+        if (isAlike(i, j)) {
+            addRedrawn(j);
+            ++i;
+            ++j;
+            continue;
         }
-        while (i < oldCount - last) addGone(i++);
-        while (j < count - last) addCome(j++);
+        const std::optional<std::size_t> inNow = matches.nextInNow(i, j);
+        const std::optional<std::size_t> inOld = matches.nextInOld(j, i);
+        if (inNow && (!inOld || *inNow - j <= *inOld - i)) {
+            while (j < *inNow) addCome(j++);
+        } else if (inOld) {
+            while (i < *inOld) addGone(i++);
+        } else {
+            addPaired(i++, j++);
+        }
     }
+    while (i < oldCount - last) addGone(i++);
+    while (j < count - last) addCome(j++);
     return parts.take();
 }
 

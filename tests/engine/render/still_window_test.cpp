@@ -343,6 +343,17 @@ TEST_P(StillWindow, WhatComesBetweenTwoThatMoveLeavesTheRestAlone) {
     EXPECT_LT(drawn, 3 * 60 * 60);
     EXPECT_TRUE(isShownAsDrawnWhole());
     expectStill("the square came");
+
+    // As many come as go: the square goes from among the first columns and another comes among the last.
+    front.setPosition({80, 40});
+    among.removeSelf();
+    Rect& other = addRect(page, {870, 700}, {20, 20}, kWhite);
+    page.insert(page.numChildren() - 3, other);
+    graphics().drawFrame();
+    drawn = 0;
+    for (const Bounds& part : graphics().renderer().windowDrawnParts()) drawn += part.width() * part.height();
+    EXPECT_LT(drawn, 3 * 60 * 60);
+    EXPECT_TRUE(isShownAsDrawnWhole());
 }
 
 TEST_P(StillWindow, WhateverComesGoesAndMovesAtOnceIsDrawnRight) {
