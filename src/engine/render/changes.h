@@ -31,8 +31,8 @@ inline constexpr Bounds kEverywhere{-std::numeric_limits<double>::infinity(), -s
 ///
 /// A triangle that is not the same as the one at its place in the other list changes the pixels that either covers;
 /// one whose transparent texels leave the pixels beneath alone, only where either shows the inked part of its texture.
-/// Where triangles come or go, those that are the same in both lists are found in order, and only what lies between
-/// them changes.
+/// Those that are the same in both lists are found in order, so that where triangles come or go, only what lies
+/// between them changes.
 /// A triangle that is the same changes where it shows the redrawn part of its texture, and one that differs only in
 /// its colour, where it shows the inked part.
 std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, const TextureParts& textures,
