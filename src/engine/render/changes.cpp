@@ -50,10 +50,7 @@ public:
     Bounds bounds(std::size_t triangle, const Bounds& viewport) const {
         const DrawCall& drawn = call(triangle);
         if (drawn.material.movesVertices()) return viewport;
-        Bounds box = Bounds::none();
-        for (int corner = 0; corner < 3; ++corner)
-            box.include(Vec2{vertex(triangle, corner).x, vertex(triangle, corner).y});
-        return box.grown(kFringe).within(drawn.scissor);
+        return list_.boxOf(drawn, 3 * triangle, 3 * triangle + 3).grown(kFringe).within(drawn.scissor);
     }
 
     /// Where it shows `texels`, a part of its texture from 0 to 1 across it.
@@ -378,12 +375,7 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
 Bounds boundsOfCall(const DrawList& list, std::size_t call, const Bounds& viewport) {
     const DrawCall& drawn = list.calls[call];
     if (drawn.material.movesVertices()) return viewport;
-    Bounds box = Bounds::none();
-    for (std::size_t i = drawn.firstIndex; i < list.endOf(call); ++i) {
-        const Vertex& vertex = list.vertexAt(drawn, i);
-        box.include(Vec2{vertex.x, vertex.y});
-    }
-    return box.grown(kFringe);
+    return list.boxOf(drawn, drawn.firstIndex, list.endOf(call)).grown(kFringe);
 }
 
 }  // namespace tolvo

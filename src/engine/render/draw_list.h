@@ -107,6 +107,16 @@ public:
         return call.material.effect ? effectVertices[indices[index]].vertex : vertices[indices[index]];
     }
 
+    /// The box around the vertices that the indices from `first` to `end` name, in triangles of `call`.
+    Bounds boxOf(const DrawCall& call, std::size_t first, std::size_t end) const {
+        Bounds box = Bounds::none();
+        for (std::size_t index = first; index < end; ++index) {
+            const Vertex& vertex = vertexAt(call, index);
+            box.include(Vec2{vertex.x, vertex.y});
+        }
+        return box;
+    }
+
     /// The corners count from the first vertex since `begin`.
     void addTriangle(std::size_t a, std::size_t b, std::size_t c) { addIndices({a, b, c}); }
 

@@ -32,11 +32,7 @@ std::vector<Bounds> uprightQuadsOf(const DrawList& list, std::size_t index) {
     const DrawCall& call = list.calls[index];
     std::vector<Bounds> quads;
     for (std::size_t first = call.firstIndex; first + 6 <= list.endOf(index); first += 6) {
-        Bounds box = Bounds::none();
-        for (std::size_t i = first; i < first + 6; ++i) {
-            const Vertex& vertex = list.vertexAt(call, i);
-            box.include(Vec2{vertex.x, vertex.y});
-        }
+        const Bounds box = list.boxOf(call, first, first + 6);
         // Every corner on the box's corners, and the two triangles sharing a diagonal: then they fill it.
         const auto isCorner = [&](std::size_t i) {
             const Vertex& vertex = list.vertexAt(call, i);

@@ -362,14 +362,7 @@ void Renderer::submit(const Surface& surface, const std::vector<Bounds>& parts) 
             if (!cut.hasArea()) continue;
             const std::size_t first = culled.size();
             for (std::size_t k = call.firstIndex; k + 2 < end; k += 3) {
-                if (!isMoved) {
-                    Bounds box = Bounds::none();
-                    for (std::size_t corner = k; corner < k + 3; ++corner) {
-                        const Vertex& vertex = list_.vertexAt(call, corner);
-                        box.include(Vec2{vertex.x, vertex.y});
-                    }
-                    if (!box.grown(1).intersects(cut)) continue;
-                }
+                if (!isMoved && !list_.boxOf(call, k, k + 3).grown(1).intersects(cut)) continue;
                 culled.insert(culled.end(), list_.indices.begin() + static_cast<std::ptrdiff_t>(k),
                               list_.indices.begin() + static_cast<std::ptrdiff_t>(k + 3));
             }
