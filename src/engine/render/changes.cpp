@@ -332,8 +332,7 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
     for (std::size_t i = 0; i < first; ++i) addRedrawn(i);
     for (std::size_t i = count - last; i < count; ++i) addRedrawn(i);
     // Set side by side, a triangle that is not the same as the one it stands beside goes, and the other comes.
-    const auto addPaired = [&](std::size_t i, std::size_t j) {
-        const Likeness likeness = likenessOf(old, i, now, j);
+    const auto addPaired = [&](std::size_t i, std::size_t j, Likeness likeness) {
         if (likeness == Likeness::Different) {
             addGone(i);
             addCome(j);
@@ -351,21 +350,20 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
     std::size_t i = first;
     std::size_t j = first;
     while (i < oldCount - last && j < count - last) {
-        if (isAlike(i, j)) {
-            addRedrawn(j);
-            ++i;
-            ++j;
-            continue;
+        const Likeness likeness = likenessOf(old, i, now, j);
+        if (likeness != Likeness::Same) {
+            const std::optional<std::size_t> inNow = matches.nextInNow(i, j);
+            const std::optional<std::size_t> inOld = matches.nextInOld(j, i);
+            if (inNow && (!inOld || *inNow - j <= *inOld - i)) {
+                while (j < *inNow) addCome(j++);
+                continue;
+            }
+            if (inOld) {
+                while (i < *inOld) addGone(i++);
+                continue;
+            }
         }
-        const std::optional<std::size_t> inNow = matches.nextInNow(i, j);
-        const std::optional<std::size_t> inOld = matches.nextInOld(j, i);
-        if (inNow && (!inOld || *inNow - j <= *inOld - i)) {
-            while (j < *inNow) addCome(j++);
-        } else if (inOld) {
-            while (i < *inOld) addGone(i++);
-        } else {
-            addPaired(i++, j++);
-        }
+        addPaired(i++, j++, likeness);
     }
     while (i < oldCount - last) addGone(i++);
     while (j < count - last) addCome(j++);
