@@ -20,7 +20,7 @@ int rasterise() {
 
 int record() {
     const Size window = graphics().windowSize();
-    const Pass pass{.root = stage(), .area = graphics().options().visibleArea};
+    const Pass pass{.root = stage(), .area = graphics().options().visibleArea, .mayStandIn = true};
     return static_cast<int>(graphics().renderer().record(pass, {0, 0, window.width, window.height}).calls.size());
 }
 

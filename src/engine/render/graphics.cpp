@@ -114,12 +114,14 @@ Size Graphics::pixelSize() const {
     return window_ ? window_->pixelSize() : options_.windowSize;
 }
 
-bool Graphics::drawStage(bool always) {
+bool Graphics::drawStage(bool isScreenshot) {
     Renderer& drawing = renderer();
     const Size window = pixelSize();
-    return drawing.drawToWindow(window, letterboxed(options_.visibleArea, window),
-                                {.root = stage(), .area = options_.visibleArea, .background = stage().background},
-                                always);
+    // A screenshot shows every picture at the size it is drawn.
+    return drawing.drawToWindow(
+        window, letterboxed(options_.visibleArea, window),
+        {.root = stage(), .area = options_.visibleArea, .background = stage().background, .mayStandIn = !isScreenshot},
+        isScreenshot);
 }
 
 }  // namespace tolvo

@@ -79,8 +79,8 @@ public:
 
 private:
     Size pixelSize() const;
-    /// Gives whether the picture differs from the one drawn last.
-    bool drawStage(bool always);
+    /// Gives whether the picture differs from the one drawn last. A screenshot draws it even if it does not.
+    bool drawStage(bool isScreenshot);
 
     GraphicsOptions options_;
     std::unique_ptr<Library> library_;

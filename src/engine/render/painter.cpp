@@ -106,8 +106,8 @@ Size texelsOf(const Paint& paint) {
 }  // namespace
 
 Painter::Painter(DrawList& list, TextureStore& textures, const Matrix& toPixels, const Bounds& viewport,
-                 bool isCutToInk)
-    : list_(list), textures_(textures), isCutToInk_(isCutToInk), state_{.toPixels = toPixels, .scissor = viewport} {
+                 Choices choices)
+    : list_(list), textures_(textures), choices_(choices), state_{.toPixels = toPixels, .scissor = viewport} {
     list_.reset(viewport);
 }
 
@@ -221,7 +221,7 @@ Bounds Painter::inkedPart(const Source& source, const Shape& shape) const {
     const bool ignoresTransparency = !state_.effect && (state_.blend == kBlendNormal || state_.blend == kBlendAdd);
     if (!source.view || shape.fill.region != kWhole || !ignoresTransparency) return kWhole;
     const TextureView& view = *source.view;
-    if (!isCutToInk_) return view.inked;
+    if (!choices_.isCutToInk) return view.inked;
     const Bounds drawn = textures_.inkedPart(view.id);
     if (drawn == kEverywhere) return view.inked;
     return drawn.isNone() ? drawn : view.region.shareOf(drawn).within(view.inked);
@@ -258,7 +258,9 @@ double Painter::scaleOf(const Paint& paint, const Bounds& box) const {
 
 Painter::Source Painter::resolve(const Paint& paint, const Bounds& box) {
     if (!paint.texture) return {};
-    const TextureView& view = paint.texture->view(textures_, scaleOf(paint, box));
+    const double scale = scaleOf(paint, box);
+    const TextureView& view =
+        choices_.mayStandIn ? paint.texture->viewSoon(textures_, scale) : paint.texture->view(textures_, scale);
     return {&view, paint.region == kWhole ? view.region : regionOfFrame(view, paint.region)};
 }
 

@@ -24,11 +24,16 @@ struct TextureView;
 /// made of, in its own space.
 class Painter {
 public:
-    /// `toPixels` maps the space of the first object's parent to the target's pixels. Where the list is not to be
-    /// compared with an earlier one, `isCutToInk`, a picture of a texture that is drawn into is cut to what is inked
-    /// of it now.
-    Painter(DrawList& list, TextureStore& textures, const Matrix& toPixels, const Bounds& viewport,
-            bool isCutToInk = false);
+    struct Choices {
+        /// The list is not to be compared with an earlier one: a picture of a texture that is drawn into is cut to
+        /// what is inked of it now.
+        bool isCutToInk = false;
+        /// A picture not yet unpacked at the size it is drawn may show at another size for a frame (`viewSoon`).
+        bool mayStandIn = false;
+    };
+
+    /// `toPixels` maps the space of the first object's parent to the target's pixels.
+    Painter(DrawList& list, TextureStore& textures, const Matrix& toPixels, const Bounds& viewport, Choices choices);
 
     /// Draws the object even if it is hidden.
     void draw(const DisplayObject& object);
@@ -95,7 +100,7 @@ private:
 
     DrawList& list_;
     TextureStore& textures_;
-    bool isCutToInk_;
+    Choices choices_;
     State state_;
     std::vector<Vec2> scratch_;
 };

@@ -278,7 +278,8 @@ const DrawList& Renderer::record(const Pass& pass, const Bounds& viewport, bool 
     if (const Group* parent = pass.root.parent()) toPixels = toPixels * parent->worldTransform();
     // A walk that meets pictures not yet unpacked only notes them, so that they can be unpacked all at once.
     do {
-        Painter(list_, textures_, toPixels, viewport, isIntoTexture).draw(pass.root);
+        const Painter::Choices choices{.isCutToInk = isIntoTexture, .mayStandIn = pass.mayStandIn && !isIntoTexture};
+        Painter(list_, textures_, toPixels, viewport, choices).draw(pass.root);
     } while (textures_.runDeferred());
     return list_;
 }

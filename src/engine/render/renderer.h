@@ -20,6 +20,9 @@ struct Pass {
     Bounds area;
     /// Without one, the pass draws over what is there.
     std::optional<Color> background;
+    /// A picture not yet unpacked at the size it is drawn may show for a frame at another size it has on the card.
+    /// What is drawn into a texture is kept, and always waits for it.
+    bool mayStandIn = false;
 };
 
 /// Draws display trees with OpenGL. It needs a current context, and leaves freeing its objects to that context.

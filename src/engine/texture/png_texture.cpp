@@ -50,6 +50,30 @@ const TextureView& PngTexture::view(TextureStore& store, double scale) {
     return levels_[level]->view();
 }
 
+const TextureView& PngTexture::viewSoon(TextureStore& store, double scale) {
+    const int level = levelFor(scale);
+    if (levels_[level]) return levels_[level]->view();
+    // Only where nothing is being unpacked yet: what is, is waited for, so that each frame's picture is the same
+    // however long the unpacking takes.
+    const StoredPicture* standIn = nearestStored(level);
+    if (standIn && !hasStoodIn_ && !has(level) && !unpacking_.bitmaps.valid() && wanted_.none()) {
+        prepare(store, scale);
+        hasStoodIn_ = unpacking_.levels[level];
+        if (hasStoodIn_) return standIn->view();
+    }
+    hasStoodIn_ = false;
+    return view(store, scale);
+}
+
+const StoredPicture* PngTexture::nearestStored(int level) const {
+    for (int away = 1; away < kLevels; ++away) {
+        for (const int other : {level - away, level + away}) {
+            if (other >= 0 && other < kLevels && levels_[other]) return levels_[other].get();
+        }
+    }
+    return nullptr;
+}
+
 void PngTexture::prepare(TextureStore& store, double scale) {
     const int level = levelFor(scale);
     takeUnpacked(false);
@@ -69,6 +93,7 @@ void PngTexture::forgetLevels() {
     levels_ = {};
     unpacked_ = {};
     unpacking_ = {};
+    hasStoodIn_ = false;
 }
 
 int PngTexture::levelFor(double scale) {

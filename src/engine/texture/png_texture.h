@@ -24,6 +24,9 @@ public:
 
     Bitmap pixels() override;
     const TextureView& view(TextureStore& store, double scale) override;
+    /// A level that is not unpacked yet is stood in for by the nearest one stored, for one frame, and unpacked beside
+    /// it: the next frame waits for it if it must.
+    const TextureView& viewSoon(TextureStore& store, double scale) override;
     /// Unpacks the level beside the frames that follow.
     void prepare(TextureStore& store, double scale) override;
     /// Gives back its room on the graphics card. It is unpacked again if it is drawn again.
@@ -66,6 +69,8 @@ private:
     /// The part of a level's pixels that counts as 0 to 1.
     static Bounds pictureOf(Size size, int level);
     bool has(int level) const { return levels_[level] || unpacked_[level].isThere(); }
+    /// The stored level nearest to `level`, the larger of two as near; none if none is stored.
+    const StoredPicture* nearestStored(int level) const;
     bool isSmall() const;
     Levels levelsFor(int level) const;
     void askFor(int level, TextureStore& store);
@@ -82,6 +87,8 @@ private:
     UnpackedLevels unpacked_;
     Levels wanted_;
     Unpacking unpacking_;
+    /// Whether a level has been stood in for, and is now waited for.
+    bool hasStoodIn_ = false;
 };
 
 }  // namespace tolvo

@@ -29,6 +29,9 @@ public:
     /// For the renderer: the picture on the graphics card, fit to be shown at `scale` times its size. A
     /// texture that has to defer work to the store gives a stand-in, and is asked again.
     virtual const TextureView& view(TextureStore& store, double scale) = 0;
+    /// For the renderer, drawing the window: as `view`, but a texture that has the picture on the card at another size
+    /// may show that one for a frame while the size wanted is unpacked beside it, rather than hold the frame up.
+    virtual const TextureView& viewSoon(TextureStore& store, double scale) { return view(store, scale); }
     /// For the renderer: the texture is about to be shown at `scale`, but not yet. What it does to get ready must not
     /// hold up the frame.
     virtual void prepare(TextureStore& store, double scale) { view(store, scale); }

@@ -2,6 +2,7 @@
 #include <future>
 #include <tuple>
 
+#include "engine/display/capture.h"
 #include "engine/files/files.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shelf_packer.h"
@@ -118,6 +119,42 @@ TEST_F(Textures, OnesNearTheViewAreUnpackedBesideTheFramesAndShowAtOnce) {
     coming.removeSelf();
     sim::runFrames(1);
     EXPECT_EQ(graphics().textureBytes(), 0);
+}
+
+TEST_F(Textures, OneThatGrowsShowsAtTheSizeItHasForAFrameWhileTheSizeItNeedsIsUnpacked) {
+    const Vec2 center{150, 100};
+    // Shown small, then grown: only the small size is stored.
+    const auto grown = [&](const std::string& name) -> Picture& {
+        Picture& picture = addPicture(writePicture(name, quarters(512)), center, {60, 60});
+        graphics().drawFrame();
+        picture.setSize({512, 512});
+        return picture;
+    };
+    const auto inWindow = [&](Vec2 offset) {
+        return graphics()
+            .renderer()
+            .readWindow(options.windowSize)
+            .at(static_cast<int>(center.x + offset.x), static_cast<int>(center.y + offset.y));
+    };
+
+    Picture& picture = grown("growing.png");
+    const std::size_t small = graphics().textureBytes();
+    graphics().drawFrame();
+    EXPECT_EQ(graphics().textureBytes(), small) << "the frame did not wait for the larger size";
+    EXPECT_EQ(inWindow({-100, -100}), kRedPixel) << "the smaller size stands in";
+    EXPECT_THAT(inWindow({-1, -1}), testing::Not(looksLike(kRedPixel))) << "blurred where the quarters meet";
+    graphics().drawFrame();
+    EXPECT_GT(graphics().textureBytes(), small);
+    EXPECT_THAT(inWindow({-1, -1}), looksLike(kRedPixel)) << "sharp in the frame after";
+    picture.removeSelf();
+
+    // What is drawn into a texture is kept, and a screenshot is looked at: neither takes a stand-in.
+    Picture& captured = grown("captured.png");
+    EXPECT_THAT(display::capturePixels(captured).at(255, 255), looksLike(kRedPixel));
+    captured.removeSelf();
+    grown("shot.png");
+    EXPECT_THAT(graphics().screenshot().at(static_cast<int>(center.x) - 1, static_cast<int>(center.y) - 1),
+                looksLike(kRedPixel));
 }
 
 /// Random colours, and a random alpha of which a quarter is transparent, within a transparent margin.
