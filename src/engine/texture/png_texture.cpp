@@ -53,15 +53,13 @@ const TextureView& PngTexture::view(TextureStore& store, double scale) {
 const TextureView& PngTexture::viewSoon(TextureStore& store, double scale) {
     const int level = levelFor(scale);
     if (levels_[level]) return levels_[level]->view();
-    // Only where nothing is being unpacked yet: what is, is waited for, so that each frame's picture is the same
-    // however long the unpacking takes.
+    // Only the frame that starts the unpacking shows a stand-in: what is being unpacked already is waited for, so that
+    // each frame's picture is the same however long the unpacking takes.
     const StoredPicture* standIn = nearestStored(level);
-    if (standIn && !hasStoodIn_ && !has(level) && !unpacking_.bitmaps.valid() && wanted_.none()) {
+    if (standIn && !unpacking_.bitmaps.valid()) {
         prepare(store, scale);
-        hasStoodIn_ = unpacking_.levels[level];
-        if (hasStoodIn_) return standIn->view();
+        if (unpacking_.levels[level]) return standIn->view();
     }
-    hasStoodIn_ = false;
     return view(store, scale);
 }
 
@@ -93,7 +91,6 @@ void PngTexture::forgetLevels() {
     levels_ = {};
     unpacked_ = {};
     unpacking_ = {};
-    hasStoodIn_ = false;
 }
 
 int PngTexture::levelFor(double scale) {

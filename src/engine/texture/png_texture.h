@@ -87,8 +87,6 @@ private:
     UnpackedLevels unpacked_;
     Levels wanted_;
     Unpacking unpacking_;
-    /// Whether a level has been stood in for, and is now waited for.
-    bool hasStoodIn_ = false;
 };
 
 }  // namespace tolvo
