@@ -255,6 +255,14 @@ public:
 
     std::vector<Bounds> take() { return std::move(parts_); }
 
+    /// One part takes in the whole viewport, so that nothing more can change them.
+    bool isWhole() const {
+        if (parts_.size() != 1) return false;
+        const Bounds& part = parts_.front();
+        return part.xMin <= viewport_.xMin && part.yMin <= viewport_.yMin && part.xMax >= viewport_.xMax &&
+               part.yMax >= viewport_.yMax;
+    }
+
 private:
     static double areaOf(const Bounds& box) { return box.width() * box.height(); }
 
@@ -345,15 +353,18 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
         }
     };
     // Between them, what is the same in both is found in order, so that when something comes or goes while others
-    // move, only what lies between changes. Where nothing turns up again, the triangles are set side by side.
-    Matches matches(old, first, oldCount - last, now, first, count - last);
+    // move, only what lies between changes. Where nothing turns up again, the triangles are set side by side. When
+    // everything moves, as under a camera that pans, what lies furthest back, and is drawn first, soon makes the whole
+    // viewport change, and the walk ends there.
+    std::optional<Matches> matches;
     std::size_t i = first;
     std::size_t j = first;
-    while (i < oldCount - last && j < count - last) {
+    while (i < oldCount - last && j < count - last && !parts.isWhole()) {
         const Likeness likeness = likenessOf(old, i, now, j);
         if (likeness != Likeness::Same) {
-            const std::optional<std::size_t> inNow = matches.nextInNow(i, j);
-            const std::optional<std::size_t> inOld = matches.nextInOld(j, i);
+            if (!matches) matches.emplace(old, first, oldCount - last, now, first, count - last);
+            const std::optional<std::size_t> inNow = matches->nextInNow(i, j);
+            const std::optional<std::size_t> inOld = matches->nextInOld(j, i);
             if (inNow && (!inOld || *inNow - j <= *inOld - i)) {
                 while (j < *inNow) addCome(j++);
                 continue;
@@ -365,8 +376,8 @@ std::vector<Bounds> changedParts(const DrawList& before, const DrawList& after, 
         }
         addPaired(i++, j++, likeness);
     }
-    while (i < oldCount - last) addGone(i++);
-    while (j < count - last) addCome(j++);
+    while (i < oldCount - last && !parts.isWhole()) addGone(i++);
+    while (j < count - last && !parts.isWhole()) addCome(j++);
     return parts.take();
 }
 

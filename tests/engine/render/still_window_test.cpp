@@ -356,6 +356,35 @@ TEST_P(StillWindow, WhatComesBetweenTwoThatMoveLeavesTheRestAlone) {
     EXPECT_TRUE(isShownAsDrawnWhole());
 }
 
+TEST_P(StillWindow, APanThatMovesWhatCoversTheWindowDrawsItWholeAndAlmostAllDrawsWhatChangesBeyond) {
+    const Size window = graphics().windowSize();
+    const Vec2 middle{window.width / 2, window.height / 2};
+    Group& world = display::newGroup(page);
+    addRect(world, middle, window * 1.5, kGreen);
+    world.insert(addPicture(round, {300, 200}, {60, 60}));
+    // Drawn last, in a corner that the large square below leaves uncovered.
+    Rect& corner = addRect(page, {window.width - 10, window.height - 10}, {8, 8}, kRed);
+    settle();
+
+    world.setPosition(world.position() + Vec2{0.4, 0.3});
+    graphics().drawFrame();
+    const std::vector<Bounds> whole{{0, 0, window.width, window.height}};
+    EXPECT_EQ(graphics().renderer().windowDrawnParts(), whole);
+    EXPECT_TRUE(isShownAsDrawnWhole());
+
+    // What comes at the back covers all but the corner; what changes after it is drawn too.
+    Rect& back = addRect(page, middle - Vec2{20, 20}, {window.width - 40, window.height - 40}, kBlue);
+    page.insert(0, back);
+    world.removeSelf();
+    graphics().drawFrame();
+    corner.fillColor = kWhite;
+    back.setPosition(back.position() + Vec2{0.5, 0});
+    graphics().drawFrame();
+    EXPECT_TRUE(isShownAsDrawnWhole());
+    const Bitmap pixels = shown();
+    EXPECT_EQ(pixels.at(static_cast<int>(window.width) - 10, static_cast<int>(window.height) - 10), kWhitePixel);
+}
+
 TEST_P(StillWindow, WhateverComesGoesAndMovesAtOnceIsDrawnRight) {
     std::mt19937_64 random(11);
     const auto below = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
