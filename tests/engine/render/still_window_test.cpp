@@ -356,7 +356,7 @@ TEST_P(StillWindow, WhatComesBetweenTwoThatMoveLeavesTheRestAlone) {
     EXPECT_TRUE(isShownAsDrawnWhole());
 }
 
-TEST_P(StillWindow, APanThatMovesWhatCoversTheWindowDrawsItWholeAndAlmostAllDrawsWhatChangesBeyond) {
+TEST_P(StillWindow, APanDrawsTheWholeWindowAndAChangeBeyondWhatCoversMostOfItIsDrawnToo) {
     const Size window = graphics().windowSize();
     const Vec2 middle{window.width / 2, window.height / 2};
     Group& world = display::newGroup(page);
