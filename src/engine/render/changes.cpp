@@ -256,12 +256,7 @@ public:
     std::vector<Bounds> take() { return std::move(parts_); }
 
     /// One part takes in the whole viewport, so that nothing more can change them.
-    bool isWhole() const {
-        if (parts_.size() != 1) return false;
-        const Bounds& part = parts_.front();
-        return part.xMin <= viewport_.xMin && part.yMin <= viewport_.yMin && part.xMax >= viewport_.xMax &&
-               part.yMax >= viewport_.yMax;
-    }
+    bool isWhole() const { return parts_.size() == 1 && parts_.front().encloses(viewport_); }
 
 private:
     static double areaOf(const Bounds& box) { return box.width() * box.height(); }
