@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "foundation/config/assets.h"
 #include "foundation/graphics/image.h"
+#include "foundation/helpers/body_helpers.h"
 #include "tests/ui/support/ui_test.h"
 
 namespace tolvo::craft {
@@ -130,6 +131,39 @@ TEST_F(FitLetterTest, AMissedLetterComesBackOnScreenAndClearOfTheFigureBeforeItF
     sim::waitMs(350);
     EXPECT_FALSE(letterOf(game, 2).contentBounds().intersects(figureBox.grown(-1)));
     EXPECT_FALSE(bodyOf(letterOf(game, 2))->isSensor());
+}
+
+TEST_F(FitLetterTest, ALetterTakenUpWhileItIsMovedStaysInTheFinger) {
+    FitLetter& game = play("pen");
+    sim::waitMs(2000);
+    struct Case {
+        const char* move;
+        int letter;
+        Vec2 dropAt;
+    };
+    for (const Case& c : {Case{"clear of the figure", 0, figureBox.center()},
+                          Case{"back on screen", 2, {screen().R - 5, screen().CY}}}) {
+        FitLetter::Letter& letter = letterOf(game, c.letter);
+        carry(letter, c.dropAt);
+        // A finger that lifts and comes back, wobbling, takes the letter up twice while it is moved.
+        for (int take = 0; take < 2; ++take) {
+            sim::waitMs(100);
+            Vec2 at = letter.localToContent();
+            sim::down(at);
+            const Vec2 grip = letter.localToContent() - at;
+            for (int wobble = 0; wobble < 30; ++wobble) sim::moveTo(at += Vec2{wobble % 2 == 0 ? 25.0 : -20.0, -4});
+            sim::waitMs(500);
+            const Vec2 held = letter.localToContent();
+            EXPECT_NEAR(held.x, at.x + grip.x, 1) << c.move << ", taken up " << take + 1;
+            EXPECT_NEAR(held.y, at.y + grip.y, 1) << c.move << ", taken up " << take + 1;
+            EXPECT_TRUE(bodyOf(letter)->isSensor()) << c.move;
+            EXPECT_EQ(bodyOf(letter)->gravityScale(), 0) << c.move;
+            sim::slide(at, c.dropAt, 4);
+            sim::up(c.dropAt);
+        }
+        sim::waitMs(400);
+        EXPECT_FALSE(bodyOf(letter)->isSensor()) << c.move << ": let go for good, it falls again";
+    }
 }
 
 TEST_F(FitLetterTest, ACancelledDragLeavesTheLetterFloatingWhereItIs) {

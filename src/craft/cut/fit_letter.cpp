@@ -298,6 +298,9 @@ bool FitLetter::onLetterTouch(Letter& letter, const TouchEvent& event) {
         letter.finger = event.id;
         letter.lastTouch = event.position;
         touches().setFocus(letter, event.id);
+        // Taken up, it is the finger's alone: a move back on screen or clear of the figure stops, and so does
+        // the letting go at its end.
+        scene_.transMgr.cancel(letter);
         if (Body* body = bodyOf(letter)) {
             body->setSensor(true);
             body->setGravityScale(0);
