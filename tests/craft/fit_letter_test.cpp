@@ -5,6 +5,7 @@
 #include "engine/display/text.h"
 #include "engine/physics/physics.h"
 #include "foundation/config/assets.h"
+#include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/image.h"
 #include "foundation/helpers/body_helpers.h"
 #include "tests/ui/support/ui_test.h"
@@ -16,6 +17,8 @@ constexpr double kIntroMs = 500 + 1500 + 500 + 500;
 
 class FitLetterTest : public ui::UiTest {
 protected:
+    using UiTest::UiTest;
+
     /// Enters a screen that spells `courseName`, with a figure standing in the lower middle, and runs the intro.
     FitLetter& play(const std::string& courseName, std::vector<std::string> games = {"coolrun", "maze", "rescue"}) {
         ui::MyScene& scene = enter({"craft", {.courseName = courseName, .roleName = "course_penguin"}});
@@ -186,6 +189,40 @@ TEST_F(FitLetterTest, LeavingStopsTheWorld) {
     sim::runFrames(1);
     EXPECT_FALSE(physics().isStarted());
 }
+
+class FitLetterOnEveryScreen : public FitLetterTest, public testing::WithParamInterface<std::string> {
+protected:
+    FitLetterOnEveryScreen() : FitLetterTest([](EngineOptions& options) { useDevice(options, GetParam()); }) {}
+};
+
+TEST_P(FitLetterOnEveryScreen, LettersAndSlotsLieWhollyOnTheScreenHoweverTheLettersFall) {
+    FitLetter& game = play("penguins");
+    const Bounds screenBox = SCREEN_BOUNDS();
+    for (const Handle<FitLetter::Slot>& slot : game.slots()) {
+        EXPECT_TRUE(screenBox.encloses(slot->contentBounds())) << slot->name;
+    }
+    // The letters fall on every side of themselves: against each wall, onto the floor, and onto the figure.
+    const int count = static_cast<int>(game.letters().size());
+    for (int k = 0; k < count; ++k) {
+        FitLetter::Letter& letter = letterOf(game, k);
+        const Vec2 places[] = {{screenBox.xMin + 150, screen().CY},
+                               {screenBox.xMax - 150, screen().CY},
+                               {screen().CX + (k - 4) * 40.0, screenBox.yMax - 300},
+                               {figureBox.center().x, figureBox.yMin - 200}};
+        letter.setPosition(letter.parent()->contentToLocal(places[k % 4]));
+        letter.setRotation(90 * (k / 2) + 45 * (k % 2));
+    }
+    sim::waitMs(4000);
+    saveScreenshot("fit_letter_fallen_" + GetParam());
+    for (int k = 0; k < count; ++k) {
+        const Bounds box = letterOf(game, k).contentBounds();
+        EXPECT_TRUE(screenBox.grown(0.5).encloses(box))
+            << "letter " << k << " at " << box.xMin << ", " << box.yMin << " to " << box.xMax << ", " << box.yMax;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, FitLetterOnEveryScreen,
+                         testing::Values("desktop", "phone", "tablet", "desktop_1920x1080", "desktop_2400x1080"));
 
 }  // namespace
 }  // namespace tolvo::craft

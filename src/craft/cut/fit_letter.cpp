@@ -67,6 +67,15 @@ constexpr double kButtonPressedScale = 0.95;
 const Color kSlotColor = hexColor("#48a3a4ff");
 const Color kButtonLabelColor = hexColor("#94a448ff");
 
+/// A letter's picture and its body, in its own frame.
+Bounds pictureBoxOf(const Text& text) {
+    return Bounds::around(text.position(), text.size());
+}
+
+Bounds bodyBoxOf(const Text& text) {
+    return Bounds::around({}, {text.width(), text.height() * kBodyHeight});
+}
+
 bool isContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
@@ -85,22 +94,33 @@ Vec2 centreChildren(Group& group, Vec2 centre) {
     return offset;
 }
 
-Body& addStaticBox(Group& parent, Vec2 centre, Size size) {
-    Rect& wall = display::newRect(parent, centre, size);
+Body& addStaticBox(Group& parent, const Bounds& box) {
+    Rect& wall = display::newRect(parent, box.center(), box.size());
     wall.isVisible = false;
     return physics().addBody(wall, {.type = BodyType::Static});
 }
 
 }  // namespace
 
-Vec2 letterClearOf(const Bounds& letter, const Bounds& figure) {
+Vec2 letterClearOf(const Bounds& letter, const Bounds& figure, const Bounds& screen) {
     const Vec2 middle = letter.center();
     const double halfWidth = letter.width() / 2;
     const double halfHeight = letter.height() / 2;
     const bool goesLeft = letter.xMin < figure.xMin || middle.x < figure.center().x;
     const bool goesAbove = letter.yMin < figure.yMin || middle.y < figure.center().y;
-    return {goesLeft ? figure.xMin - halfWidth : figure.xMax + halfWidth,
-            goesAbove ? figure.yMin - halfHeight : middle.y};
+    const Vec2 clear{goesLeft ? figure.xMin - halfWidth : figure.xMax + halfWidth,
+                     goesAbove ? figure.yMin - halfHeight : middle.y};
+    return clampBoxInToBox(Bounds::around(clear, letter.size()), screen).center;
+}
+
+Bounds letterRoom(const Bounds& screen, const Bounds& picture, const Bounds& body) {
+    // Along a direction u the picture reaches (cp − cb)·u + (hp − hb)·|u| past the body, with c the centres and
+    // h the half sizes; the most of that over every u is the reach below.
+    const Vec2 apart = picture.center() - body.center();
+    const double across = std::abs(apart.x) + (picture.width() - body.width()) / 2;
+    const double down = std::abs(apart.y) + (picture.height() - body.height()) / 2;
+    const double reach = across >= 0 && down >= 0 ? std::hypot(across, down) : std::max({across, down, 0.0});
+    return screen.grown(-reach);
 }
 
 Vec2 gameButtonPlace(int index, int count) {
@@ -196,10 +216,18 @@ void FitLetter::centreWords() {
 }
 
 void FitLetter::buildWalls() {
-    const ScreenMetrics& metrics = screen();
-    addStaticBox(*this, {metrics.CX, metrics.B}, {metrics.RW, kWallThickness});
-    addStaticBox(*this, {metrics.L, metrics.CY}, {kWallThickness, metrics.RH});
-    addStaticBox(*this, {metrics.R, metrics.CY}, {kWallThickness, metrics.RH});
+    // The walls stand on the edges of the letters' room and reach out past the screen's edges by more than the
+    // room is inset, so that a letter let go anywhere on the screen is pushed back into the room, never out
+    // through a wall.
+    const Bounds screenBox = SCREEN_BOUNDS();
+    Bounds room = screenBox;
+    for (const Handle<Letter>& letter : letters_) {
+        room = room.within(letterRoom(screenBox, pictureBoxOf(*letter->text), bodyBoxOf(*letter->text)));
+    }
+    const Bounds outside = screenBox.grown(screenBox.yMax - room.yMax + kWallThickness);
+    addStaticBox(*this, {outside.xMin, room.yMax, outside.xMax, outside.yMax});
+    addStaticBox(*this, {outside.xMin, outside.yMin, room.xMin, outside.yMax});
+    addStaticBox(*this, {room.xMax, outside.yMin, outside.xMax, outside.yMax});
 }
 
 void FitLetter::buildButtons() {
@@ -231,9 +259,8 @@ void FitLetter::buildButtons() {
 
 void FitLetter::giveBodies() {
     for (const Handle<Letter>& letter : letters_) {
-        const Size text = letter->text->size();
         Fixture shape = kLetterMaterial;
-        shape.shape = BoxCollider{.size = {text.width, text.height * kBodyHeight}};
+        shape.shape = BoxCollider{.size = bodyBoxOf(*letter->text).size()};
         physics().addBody(*letter, {.fixtures = {shape}});
     }
 }
@@ -368,7 +395,8 @@ void FitLetter::letGo(Letter& letter) {
     };
     if (!role_ || !letter.contentBounds().intersects(role_->contentBounds())) return makeSolid();
     const Bounds box = letter.contentBounds();
-    const Vec2 target = letter.position() + (letterClearOf(box, role_->contentBounds()) - box.center());
+    const Vec2 target =
+        letter.position() + (letterClearOf(box, role_->contentBounds(), SCREEN_BOUNDS()) - box.center());
     scene_.transMgr.add(letter, {.time = kClearOfFigureMs, .x = target.x, .y = target.y, .onComplete = makeSolid});
 }
 

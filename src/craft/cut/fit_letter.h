@@ -30,9 +30,15 @@ struct SolidPart {
     Size size;
 };
 
-/// Where a letter let go over the figure's box goes, before it falls again: beside the box, and above it when
-/// the letter's top or centre is above the box's; its height is kept otherwise.
-Vec2 letterClearOf(const Bounds& letter, const Bounds& figure);
+/// Where the centre of a letter let go over the figure's box goes, before it falls again: beside the box, and
+/// above it when the letter's top or centre is above the box's; its height is kept otherwise. The letter stays
+/// on `screen` all the same, over the figure if there is no room beside it.
+Vec2 letterClearOf(const Bounds& letter, const Bounds& figure, const Bounds& screen);
+
+/// The box that the letters' bodies keep to, so that their pictures show whole on `screen` however they lie.
+/// `picture` and `body` are a letter's picture and body in its own frame, unturned: the room is the screen less
+/// the farthest the picture reaches past the body, whichever way the letter is turned.
+Bounds letterRoom(const Bounds& screen, const Bounds& picture, const Bounds& body);
 
 /// The place of button `index` of `count` on the arc of games, about the arc's centre. One button stands on top.
 Vec2 gameButtonPlace(int index, int count);
