@@ -74,6 +74,27 @@ TEST(BezierTest, DerivesOneDegreeLower) {
     expectNear(constant.eval(0.3), {8, 6});
 }
 
+TEST(BezierTest, EveryDerivativeIsACurveOnWhichEverythingWorks) {
+    // A cubic's third derivative is one point, and every derivative after it stands still at the origin.
+    Bezier curve(kCubic);
+    for (int order = 1; order <= 5; ++order) {
+        curve = curve.derivation();
+        ASSERT_EQ(curve.degree(), std::max(3 - order, 0)) << order;
+        ASSERT_FALSE(curve.controlPoints().empty()) << order;
+        const Vec2 middle = curve.eval(0.5);
+        if (order >= 4) expectNear(middle, {});
+
+        Bezier raised = curve.clone();
+        raised.degreeUp();
+        EXPECT_EQ(raised.degree(), curve.degree() + 1) << order;
+        expectNear(raised.eval(0.5), middle);
+        Bezier split = curve.clone();
+        EXPECT_EQ(split.subdivide().controlPoints().size(), 2 * curve.controlPoints().size()) << order;
+        EXPECT_EQ(curve.polygon().size(), 2 * curve.controlPoints().size() * 8) << order;
+    }
+    expectNear(Bezier(kCubic).derivation().derivation().derivation().eval(0), {-1200, 0});
+}
+
 TEST(BezierTest, RefusesWhatMakesNoCurve) {
     const Bezier curve(kCubic);
     for (double t : {-0.01, 1.01}) {

@@ -83,6 +83,8 @@ Bezier& Bezier::subdivide(double t) {
 }
 
 Bezier Bezier::derivation() const {
+    // A single point stands still: its derivative is the point at the origin, so that every curve has a point.
+    if (controlPoints_.size() == 1) return {Unchecked{}, {Vec2{}}};
     const double n = degree();
     std::vector<Vec2> points;
     for (std::size_t i = 0; i + 1 < controlPoints_.size(); ++i) {

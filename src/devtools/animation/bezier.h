@@ -32,7 +32,8 @@ public:
     /// Replaces the points with those of the two halves split at `t`, the left one first, so the split point
     /// stands twice and n points become 2n. Throws for a `t` outside 0 to 1.
     Bezier& subdivide(double t = 0.5);
-    /// The derivative, one degree lower: that of a straight line is a single point.
+    /// The derivative, one degree lower: that of a straight line is a single point. That of a single point is
+    /// the origin, still of degree 0, so that no curve is ever without a point.
     Bezier derivation() const;
     /// The points of a copy subdivided `k` times at the middle, as x, y, x, y, ….
     std::vector<double> polygon(int k = 3) const;
@@ -40,6 +41,7 @@ public:
     [[noreturn]] void draw() const;
 
 private:
+    /// For derivatives, which may have a single point but never none.
     struct Unchecked {};
     Bezier(Unchecked, std::vector<Vec2> controlPoints) : controlPoints_(std::move(controlPoints)) {}
     static void checkParameter(double t);
