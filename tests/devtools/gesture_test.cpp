@@ -98,6 +98,26 @@ TEST_F(GestureTest, ATapRecordsNothingAndLeavesNothingForTheNextStroke) {
     EXPECT_THAT(*list, IsEmpty());
 }
 
+TEST_F(GestureTest, ACancelledStrokeRecordsNothingAndLeavesNothingForTheNextStroke) {
+    const auto cancelledStroke = [] {
+        sim::down(kStart + Vec2{-400, -300});
+        sim::moveTo(kStart + Vec2{-350, -300});
+        sim::cancel();
+    };
+    swipe({0, -150});
+    cancelledStroke();
+    EXPECT_THAT(recogniser->points(), IsEmpty());
+    swipe({0, -150});
+    EXPECT_THAT(results(), ElementsAre("up", "up"));
+
+    // Nor does the timer classify it.
+    recogniser->Exit();
+    recogniser = makeOwned<GestureRecognizer>(layer, GestureOptions{.timerFlag = true});
+    cancelledStroke();
+    sim::waitMs(1000);
+    EXPECT_THAT(results(), IsEmpty());
+}
+
 TEST_F(GestureTest, InTimerModeTheCollectedPointsAreClassifiedEveryHalfSecondEvenWhilePaused) {
     recogniser->Exit();
     recogniser = makeOwned<GestureRecognizer>(layer, GestureOptions{.timerFlag = true});

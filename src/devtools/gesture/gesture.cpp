@@ -118,7 +118,10 @@ bool GestureRecognizer::onTouch(const TouchEvent& event) {
             // A stroke too short to classify ends here too: its point is no start for the next one.
             reset();
             break;
-        case TouchPhase::Cancelled: break;
+        case TouchPhase::Cancelled:
+            // A cancelled stroke is no gesture, in either mode: its points would bend the next one.
+            reset();
+            break;
     }
     return false;
 }
