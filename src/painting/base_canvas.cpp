@@ -47,7 +47,8 @@ Vec2 signs(Vec2 scale) {
 
 void requireDistance(const BaseBrush& brush) {
     // Written so that a size or spacing that is not a number is refused too.
-    require(brush.size > 0 && brush.getDistance() > 0, "A brush needs a size and a spacing above 0, not {} and {}",
+    require(brush.size > 0 && brush.getDistance() >= BaseBrush::kLeastDistance,
+            "A brush needs a size above 0 and a distance of at least {}, not {} × {}", BaseBrush::kLeastDistance,
             brush.size, brush.spacing);
 }
 
@@ -73,6 +74,12 @@ void BaseCanvas::setBrush(BaseBrush brush) {
     brush_ = std::move(brush);
     hasBrush_ = true;
     listenToFingers();
+}
+
+void BaseCanvas::setSpacing(double step) {
+    require(step >= BaseBrush::kLeastDistance, "A canvas needs a sampling step of at least {}, not {}",
+            BaseBrush::kLeastDistance, step);
+    spacing_ = step;
 }
 
 void BaseCanvas::listenToFingers() {
@@ -243,15 +250,18 @@ std::optional<SmoothSamples> BaseCanvas::calculateSmoothLinePointsDirectly(const
     requireDistance(brush);
     if (points.size() < 3) return std::nullopt;
     const double distance = brush.getDistance();
-    const double step = distance < spacing ? kFineStepShare * distance : spacing;
+    const double step = distance < spacing_ ? kFineStepShare * distance : spacing_;
     SmoothSamples result{std::move(out), last.value_or(points.front())};
     for (std::size_t i = 2; i < points.size(); ++i) {
         const Vec2 control = points[i - 1];
         const Vec2 from = (points[i - 2] + control) / 2;
         const Vec2 to = (control + points[i]) / 2;
-        const int steps = std::max(static_cast<int>(std::floor(tolvo::distance(from, to) / step)), 1);
-        for (int k = 0; k < steps; ++k) {
-            const double t = static_cast<double>(k) / steps;
+        // Counted in doubles: the curves of points given by code may take more steps than an int holds.
+        const double length = tolvo::distance(from, to);
+        if (!std::isfinite(length)) continue;
+        const double steps = std::max(std::floor(length / step), 1.0);
+        for (double k = 0; k < steps; ++k) {
+            const double t = k / steps;
             const Vec2 q = from * ((1 - t) * (1 - t)) + control * (2 * (t - t * t)) + to * (t * t);
             if (tolvo::distance(result.last, q) < distance) continue;
             result.samples.push_back(q);

@@ -32,8 +32,6 @@ public:
 
     /// Fingers may paint. Otherwise their events pass on to what lies below.
     bool drawable = true;
-    /// The step of the sampling along the curves, in units. A brush whose distance is shorter steps by less.
-    double spacing = 1;
     /// Width of a ribbon line's feathered edge, in units.
     double overDraw = 3;
 
@@ -43,9 +41,13 @@ public:
     std::function<void(Vec2)> onDrawRelease;
 
     const BaseBrush& brush() const { return brush_; }
-    /// Listens to fingers from now on. Throws an Error for a brush whose size or distance is not above 0, which
-    /// could never finish a stroke.
+    /// Listens to fingers from now on. Throws an Error for a brush without a size, or whose distance is below
+    /// `BaseBrush::kLeastDistance`: it could never finish a stroke, or would stamp without bound.
     void setBrush(BaseBrush brush);
+    /// The step of the sampling along the curves, in units; 1 at first. A brush whose distance is shorter steps by
+    /// less. Throws an Error for a step below `BaseBrush::kLeastDistance`, for the same reason.
+    void setSpacing(double step);
+    double spacing() const { return spacing_; }
     /// "Draw" or "erase", for the canvas and its brush.
     virtual void setMode(BrushMode mode);
     BrushMode mode() const { return mode_; }
@@ -166,12 +168,13 @@ private:
     Handle<DisplayObject> view_;
     Handle<Snapshot> snapshot_;
     Connection listener_;
+    double spacing_ = 1;
     /// The ribbon goes on from the end of the last one.
     bool connectingLine_ = false;
     Vec2 prevC_, prevD_, prevG_, prevI_;
 };
 
-/// Throws an Error unless the brush can finish a stroke.
+/// Throws an Error unless the brush can finish a stroke, in a bounded number of stamps.
 void requireDistance(const BaseBrush& brush);
 
 }  // namespace tolvo::painting

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "painting/brush_presets.h"
 #include "tests/painting/support/painting_test.h"
 
 namespace tolvo::painting {
@@ -191,8 +192,9 @@ TEST_F(BaseCanvasTest, ALineDrawnForAGroupLeavesThePictureAlone) {
 
 TEST_F(BaseCanvasTest, ABrushThatCouldNeverFinishAStrokeIsRefused) {
     BaseCanvas& canvas = newCanvas({});
+    // The last two would stamp over a million times along a short line, or more steps than an int counts.
     for (const auto& [size, spacing] : std::vector<std::pair<double, double>>{
-             {10, 0}, {10, -0.5}, {0, 1}, {10, std::numeric_limits<double>::quiet_NaN()}}) {
+             {10, 0}, {10, -0.5}, {0, 1}, {10, std::numeric_limits<double>::quiet_NaN()}, {1, 0.0001}, {1e-6, 1e-6}}) {
         BaseBrush brush = roundBrush(10, 1);
         brush.size = size;
         brush.spacing = spacing;
@@ -200,10 +202,35 @@ TEST_F(BaseCanvasTest, ABrushThatCouldNeverFinishAStrokeIsRefused) {
         EXPECT_THROW(BaseCanvas(kCanvasSize, brush), Error);
         EXPECT_THROW(canvas.drawPointsDirectly(line(kMiddle, kMiddle + Vec2{100, 0}), brush), Error);
     }
+    // Nor is a sampling step that is as fine, or none.
+    for (const double step : {0.0, -1.0, 0.001, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(canvas.setSpacing(step), Error) << step;
+    }
+    EXPECT_EQ(canvas.spacing(), 1);
     // The refused brush was not taken: a stroke still ends.
     canvas.setBrush(roundBrush(10, 1));
     stroke(line(kMiddle, kMiddle + Vec2{100, 0}));
     EXPECT_TRUE(canvas.isDirty());
+}
+
+TEST_F(BaseCanvasTest, TheFinestBrushesStampABoundedStrokeAndEveryPresetIsTakenAtItsLeastSize) {
+    BaseCanvas& canvas = newCanvas({});
+    const std::vector<Vec2> stroke = line(kMiddle, kMiddle + Vec2{200, 0}, 5);
+    // The default spacing at the least size, on the finest sampling step.
+    canvas.setSpacing(BaseBrush::kLeastDistance);
+    BaseBrush finest = roundBrush(1, 0.01);
+    ASSERT_EQ(finest.getDistance(), BaseBrush::kLeastDistance);
+    canvas.setBrush(finest);
+    const std::size_t stamps = canvas.calculateSmoothLinePointsDirectly(stroke, finest)->samples.size();
+    EXPECT_GT(stamps, 1000U);
+    EXPECT_LE(stamps, 200 / BaseBrush::kLeastDistance + 1);
+
+    for (const std::string_view name : brushes::presetNames()) {
+        BaseBrush brush;
+        brush.loadPreset(brushes::preset(name).value());
+        brush.setSize(0);
+        EXPECT_NO_THROW(canvas.setBrush(brush)) << name;
+    }
 }
 
 TEST_F(BaseCanvasTest, MarksOfAStrokeThatHasNoDirectionStandStill) {

@@ -71,7 +71,12 @@ public:
     void setSizeScale(double scale);
     /// An eraser counts as larger than it stamps.
     double getSize() const;
+    /// The least distance between two stamps of a stroke, in units: `size` × `spacing`.
     double getDistance() const { return size * spacing; }
+    /// The finest distance that a canvas takes, in units: at most a hundredth of a pixel on any screen, and what
+    /// the default spacing gives at the least size. It bounds a stroke's work to 100 stamps a unit of its length;
+    /// a finer brush, or one without a distance, is refused where a canvas takes it.
+    static constexpr double kLeastDistance = 0.01;
 
     void setMode(BrushMode newMode) { mode = newMode; }
     bool isEraserMode() const { return mode == BrushMode::Erase; }
