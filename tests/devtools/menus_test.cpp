@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "craft/cut/scene_cut.h"
+#include "devtools/menus/developer_scene.h"
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/developer_courses.h"
 #include "engine/device/device.h"
@@ -82,6 +83,27 @@ TEST_F(MenuTest, TheShareButtonsGateOpensTheStorePageOfTheDeploymentOrSaysThereI
     APP().config.service.storeURL = "https://store.example/tolvo";
     answerTheGate();
     EXPECT_THAT(device().openedURLs(), testing::ElementsAre("https://store.example/tolvo"));
+}
+
+TEST_F(MenuTest, TheListsPrintTheirPageCountInInkAndTheTextButtonIsEdgedInBlack) {
+    for (const auto& [list, count] :
+         {std::pair{ui::scene_info::select_new(1), "1/1"}, std::pair{test_scene_info::select(1), "1/4"}}) {
+        open(list);
+        const std::optional<sim::Leaf> pages = sim::findLeaf(count);
+        ASSERT_TRUE(pages) << count;
+        EXPECT_EQ(dynamic_cast<const Text&>(*pages->object).fillColor, kPageCountInk) << count;
+        saveScreenshot(list.name == ui::scene_info::kSelectNew ? "devtools-member-list" : "devtools-course-list");
+    }
+
+    // The developers' own button is edged black, as drawn, and dark red while pressed.
+    Group& button = DeveloperScene::createTextButton(scenes().current()->view(), "go", {});
+    button.setPosition(screen().center());
+    const auto& face = dynamic_cast<const Circle&>(*button.children().front());
+    EXPECT_EQ(face.strokeColor, kBlack);
+    sim::down(screen().center() + Vec2{50, 50});
+    EXPECT_EQ(face.strokeColor, (Color{0.4, 0.1, 0.2, 1}));
+    sim::up(screen().center() + Vec2{50, 50});
+    EXPECT_EQ(face.strokeColor, kBlack);
 }
 
 TEST_F(MenuTest, TheCourseListSwipesToItsLastPageWhereTheDevelopersCourseOpensTheCuttingHost) {

@@ -23,7 +23,8 @@ constexpr const char* kChineseFont = "assets/fonts/wqy-microhei.ttc";
 constexpr double kTextButtonRadius = 50;
 constexpr Color kTextButtonFill{1, 0.2, 0.5, 0.7};
 constexpr Color kTextButtonPressedFill{1, 0.2, 0.5, 1};
-constexpr Color kTextButtonStroke{0.184, 0.208, 0.278, 1};
+// Black, unlike the game's ink: this button is the developers' alone, and no child ever sees it.
+constexpr Color kTextButtonStroke{0, 0, 0, 1};
 constexpr Color kTextButtonPressedStroke{0.4, 0.1, 0.2, 1};
 constexpr Color kTextButtonPressedLabel{0, 0, 0, 0.5};
 

@@ -24,8 +24,8 @@ class DeveloperScene : public ui::BaseScene {
 public:
     static constexpr int kReleasesForDeveloperMode = 10;
 
-    /// A round pink button with a white label, its top-left corner at the parent's origin. `onEnded` hears the end
-    /// of a touch on it.
+    /// A round pink button with a white label and a black edge, its top-left corner at the parent's origin.
+    /// `onEnded` hears the end of a touch on it.
     static Group& createTextButton(Group& parent, const std::string& label,
                                    std::function<void(const TouchEvent&)> onEnded, double labelSize = 64);
     /// Three rows of three, between margins of 50 at the sides.

@@ -13,6 +13,9 @@
 // What the developer lists share: which courses they offer, where a pick leads, and how it gets there.
 namespace tolvo::devtools {
 
+/// The page count of a developer list, in the game's ink: its pages are pale.
+inline constexpr Color kPageCountInk{0.184, 0.208, 0.278, 1};
+
 /// How the cells of a developer list look.
 struct PickCellLook {
     Size size;

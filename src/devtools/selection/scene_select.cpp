@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kTileFill = "#a96511ff";
 constexpr Size kTileSize{400, 200};
 constexpr double kPressedScale = 0.95;
-constexpr Color kInk{0.184, 0.208, 0.278, 1};
 
 /// A locked course opens in the course game's host, with the params that the workshop would take.
 ui::SceneDescriptor screenOf(const ui::CourseEntry& course, const ui::SceneInfo& pick) {
@@ -42,7 +41,7 @@ void SceneSelect::onCreate() {
         [this](const ui::GridCell& cell, auto&) -> DisplayObject& { return newCell(courses_.at(cell.id)); });
     // The page count is read on a white page.
     for (const Owned<DisplayObject>& child : view().childList()) {
-        if (auto* pager = dynamic_cast<ui::NumberPager*>(child.get())) pager->text().fillColor = kInk;
+        if (auto* pager = dynamic_cast<ui::NumberPager*>(child.get())) pager->text().fillColor = kPageCountInk;
     }
     grid_->render();
     Log().debug(fmt::format("page info:{}", info.pageNo.value_or(0)));

@@ -34,6 +34,7 @@ void SceneSelectNew::onCreate() {
         ui::GridShape{.size = {screen().AW, screen().AH * kGridHeightShare}, .rows = 1, .columns = 3},
         static_cast<int>(members_.size()));
     auto& pager = view().add<ui::NumberPager>();
+    pager.text().fillColor = kPageCountInk;
     pager.setPosition({screen().CX, screen().B - kPagerAboveBottom});
     ui::showPagesIn(pager, *grid_);
     grid_->setDebug(true);
