@@ -4,11 +4,14 @@
 #include "devtools/menus/developer_scene.h"
 #include "devtools/menus/test_scene_info.h"
 #include "devtools/selection/developer_courses.h"
+#include "devtools/selection/scene_select.h"
+#include "devtools/selection/scene_select_new.h"
 #include "engine/device/device.h"
 #include "foundation/config/app.h"
 #include "foundation/helpers/display_tree.h"
 #include "menus/popups/calculater.h"
 #include "tests/devtools/support/devtools_test.h"
+#include "ui/screens/loading.h"
 
 namespace tolvo::devtools {
 namespace {
@@ -19,6 +22,12 @@ using MenuTest = DevtoolsTest;
 void tapDeveloperCorner() {
     sim::tap({screen().L + 20, screen().B - 20});
 }
+
+/// Courses under the two keys whose level the developer picks; no course that ships has them.
+constexpr std::string_view kTruck[] = {"truck"};
+constexpr std::string_view kBee[] = {"bee"};
+constexpr ui::CourseEntry kVehicles{.key = "vehicles", .name = "vehicles", .members = kTruck};
+constexpr ui::CourseEntry kInsects{.key = "insects", .name = "insects", .members = kBee};
 
 TEST_F(MenuTest, EveryTestMenuEntryIsShownAndOneOpensItsScreenFromTheMenusPage) {
     open(test_scene_info::home());
@@ -83,6 +92,52 @@ TEST_F(MenuTest, TheShareButtonsGateOpensTheStorePageOfTheDeploymentOrSaysThereI
     APP().config.service.storeURL = "https://store.example/tolvo";
     answerTheGate();
     EXPECT_THAT(device().openedURLs(), testing::ElementsAre("https://store.example/tolvo"));
+}
+
+TEST_F(MenuTest, InDeveloperModeAVehicleOrAnInsectOpensAtTheLevelPickedWithoutTheOverlay) {
+    ui::sceneRegistry().add(ui::scene_info::kSelectNew, [] {
+        return makeOwned<SceneSelectNew>(std::vector{kInsects, kVehicles});
+    });
+    ui::sceneRegistry().add(test_scene_info::kSelect, [] {
+        return makeOwned<SceneSelect>(std::vector{kVehicles, kInsects});
+    });
+    struct Case {
+        ui::SceneDescriptor list;
+        std::string tile;
+        std::string course;
+        std::string member;
+    };
+    for (const Case& c : {Case{ui::scene_info::select_new(1), "truck", "vehicles", "truck"},
+                          Case{ui::scene_info::select_new(1), "bee", "insects", "bee"},
+                          Case{test_scene_info::select(1), "course insects", "insects", "bee"}}) {
+        APP().config.testMode = true;
+        open(c.list);
+        // Closed, the level list leaves the list as it was.
+        sim::tapOn(c.tile);
+        ASSERT_TRUE(sim::findLeaf("7")) << c.tile;
+        sim::tapOn("close");
+        EXPECT_TRUE(staysOnScreen()) << c.tile;
+        EXPECT_EQ(scenes().currentName(), c.list.name);
+
+        sim::tapOn(c.tile);
+        sim::tapOn("7");
+        EXPECT_FALSE(ui::loading().isUp()) << c.tile;
+        sim::runFrames(2);
+        EXPECT_EQ(scenes().currentName(), craft::SceneCut::kName) << c.tile << ": at once";
+        const ui::SceneInfo& info = arriveAt(craft::SceneCut::kName);
+        EXPECT_EQ(info.levelID, 7) << c.tile;
+        EXPECT_EQ(info.courseName, c.course);
+        EXPECT_EQ(info.roleName, c.member);
+        EXPECT_EQ(info.pageNo, 1);
+
+        // Outside developer mode the same pick is level 1, behind the overlay.
+        APP().config.testMode = false;
+        open(c.list);
+        sim::tapOn(c.tile);
+        EXPECT_FALSE(sim::findLeaf("7")) << c.tile;
+        EXPECT_TRUE(ui::loading().isUp()) << c.tile;
+        EXPECT_EQ(arriveAt(craft::SceneCut::kName).levelID, 1) << c.tile;
+    }
 }
 
 TEST_F(MenuTest, TheListsPrintTheirPageCountInInkAndTheTextButtonIsEdgedInBlack) {

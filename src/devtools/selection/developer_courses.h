@@ -28,7 +28,8 @@ struct PickCellLook {
 DisplayObject& newPickCell(Group& parent, const std::string& name, const std::string& label, const PickCellLook& look,
                            std::function<void()> onPick);
 
-/// Those of course select, then the developer's craft courses.
+/// Those of course select, then the developer's craft courses: what the developer lists offer unless they are
+/// given others.
 std::vector<ui::CourseEntry> developerCourseList();
 
 /// A pick's screen, from the page, the course key, the member and the level number.

@@ -26,8 +26,9 @@ ui::SceneDescriptor screenOf(const ui::CourseEntry& course, const ui::SceneInfo&
 
 }  // namespace
 
+SceneSelect::SceneSelect(std::vector<ui::CourseEntry> courses) : courses_(std::move(courses)) {}
+
 void SceneSelect::onCreate() {
-    courses_ = developerCourseList();
     display::addFullScreenColorBackground(view(), kWhite);
     DeveloperScene::addShareButton(view(), [] { ui::soundLoader().play("button"); });
 

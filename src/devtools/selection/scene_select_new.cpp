@@ -25,7 +25,7 @@ void SceneSelectNew::onCreate() {
     next_ = info.sceneFunc ? PickedScreen(info.sceneFunc) : PickedScreen(cutOrDraw);
     display::addFullScreenColorBackground(view(), hexColor(kBackground));
 
-    for (const ui::CourseEntry& course : developerCourseList()) {
+    for (const ui::CourseEntry& course : courses_) {
         for (const std::string_view member : course.members)
             members_.push_back({std::string(course.key), std::string(member)});
     }
