@@ -36,6 +36,17 @@ protected:
         return centres;
     }
 
+    /// Where the arrow of `drawArrow` centred on `at` points, in degrees clockwise from the right, of the four
+    /// ways; -1 for none. Its wide head lies ahead of its centre, and its narrow shaft behind.
+    static int headingOf(const Picture& picture, Vec2 at) {
+        for (const int degrees : {0, 90, 180, 270}) {
+            const auto probe = [&](Vec2 offset) { return picture.alphaAt(at + rotated(offset, degrees)); };
+            if (probe({8, 10}) > 200 && probe({8, -10}) > 200 && probe({-8, 14}) < 30 && probe({-8, -14}) < 30)
+                return degrees;
+        }
+        return -1;
+    }
+
     /// The turn of the first stamp of a mesh, in degrees, from the edge between its first and third corners.
     static double firstTurn(const Mesh& mesh) {
         const Vec2 edge = mesh.vertex(2) - mesh.vertex(0);
@@ -235,13 +246,25 @@ TEST_F(BaseCanvasTest, TheFinestBrushesStampABoundedStrokeAndEveryPresetIsTakenA
 
 TEST_F(BaseCanvasTest, MarksOfAStrokeThatHasNoDirectionStandStill) {
     BaseCanvas& canvas = newCanvas({});
-    canvas.drawArrow(kMiddle);
+    // Without points, with one, and with two that coincide.
+    const std::vector<Vec2> still{kMiddle + Vec2{-300, -150}, kMiddle + Vec2{0, -150}, kMiddle + Vec2{300, -150}};
+    canvas.drawArrow(still[0]);
     canvas.addPoint(kMiddle);
-    canvas.drawArrow(kMiddle + Vec2{200, 0});
-    canvas.drawDebugDot(kMiddle + Vec2{-200, 0});
+    canvas.drawArrow(still[1]);
+    canvas.addPoint(kMiddle);
+    canvas.drawArrow(still[2]);
+    // The last step of a stroke heading down the screen turns the arrow down.
+    canvas.addPoint(kMiddle + Vec2{0, 10});
+    const Vec2 turned = kMiddle + Vec2{0, 150};
+    canvas.drawArrow(turned);
+    canvas.drawDebugDot(kMiddle + Vec2{-300, 150});
     const Picture picture = pictureOf(canvas);
-    EXPECT_THAT(picture.at(kMiddle), looksLike(kRedPixel, 8));
-    EXPECT_THAT(picture.at(kMiddle + Vec2{-200, 0}), looksLike(kRedPixel, 8));
+    for (const Vec2 at : still) {
+        EXPECT_THAT(picture.at(at), looksLike(kRedPixel, 8));
+        EXPECT_EQ(headingOf(picture, at), 0) << at.x;
+    }
+    EXPECT_EQ(headingOf(picture, turned), 90);
+    EXPECT_THAT(picture.at(kMiddle + Vec2{-300, 150}), looksLike(kRedPixel, 8));
 }
 
 }  // namespace
