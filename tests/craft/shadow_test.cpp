@@ -1,5 +1,7 @@
 #include "craft/paint/shadow.h"
 
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "craft/craft_records.h"
@@ -52,6 +54,33 @@ TEST_F(ShadowTest, EveryShownPartGetsAShadowBehindItFallingTheSameWay) {
     EXPECT_EQ(part("wing-right").child(0).position(), (Vec2{10, -10}));
     EXPECT_EQ(part("beak").child(0).position(), (Vec2{10, 10}));
     EXPECT_EQ(parent_.numChildren(), 0);
+}
+
+TEST_F(ShadowTest, OnAFigureScaledAndTurnedTheShadowsAreBlurredAtItsSizeOnScreen) {
+    figure_.setScale(2);
+    figure_.setRotation(90);
+    std::map<std::string, Size> sizes;
+    for (const char* name : {"beak", "belly", "wing-right"}) sizes[name] = part(name).size();
+    shadow::create2(timers_, parent_, figure_, layout_.setting(), folder_);
+    // Each silhouette is twice its part's size, in a container that margin larger.
+    ASSERT_EQ(parent_.numChildren(), 3);
+    for (DisplayObject* box : parent_.children()) EXPECT_GT(box->width(), 2 * 50) << box->name;
+    sim::waitMs(350);
+    for (const auto& [name, size] : sizes) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(part(name).numChildren(), 2);
+        const DisplayObject& shadow = part(name).child(0);
+        EXPECT_DOUBLE_EQ(shadow.xScale(), 0.5);
+        EXPECT_DOUBLE_EQ(shadow.yScale(), 0.5);
+        EXPECT_DOUBLE_EQ(shadow.rotation(), -part(name).rotation());
+        // On screen the shadow covers its part's picture and the margin, and shows dark at its middle.
+        const Bounds onScreen = shadow.contentBounds();
+        const Size turned = part(name).rotation() == 0 ? size : Size{size.height, size.width};
+        EXPECT_NEAR(onScreen.width(), 2 * turned.height + 50, 2);
+        EXPECT_NEAR(onScreen.height(), 2 * turned.width + 50, 2);
+        const Bitmap pixels = display::capturePixels(shadow);
+        EXPECT_GT(pixels.at(pixels.width / 2, pixels.height / 2).a, 60);
+    }
 }
 
 TEST_F(ShadowTest, SavedShadowsGoToTheirFolderAndEachCallBackHearsHowItWent) {

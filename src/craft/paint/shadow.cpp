@@ -5,6 +5,7 @@
 #include "engine/files/files.h"
 #include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/image.h"
+#include "foundation/helpers/display_tree.h"
 
 namespace tolvo::craft::shadow {
 namespace {
@@ -68,7 +69,8 @@ Picture& blurred(Group& parent, Container& box, const Blur& blur) {
 void shadowEach(TimerManager& timers, Group& parent, Group& figure, const figures::SlotSettings& settings,
                 const std::string& imageFolder, const Options& options, bool atScreenSize) {
     const Blur blur = blurOf(options);
-    const double figureScale = atScreenSize ? figure.localToContent({1, 0}).x - figure.localToContent().x : 1;
+    // The figure's own scale on screen, whichever way it is turned: its x scale serves both ways.
+    const double figureScale = atScreenSize ? getWorldScale(figure).x : 1;
     const double step = atScreenSize ? kStep2Ms : kStepMs;
     for (Group* part : visibleParts(figure, settings)) {
         const Size size = atScreenSize ? Size{part->width() * figureScale, part->height() * figureScale} : part->size();
