@@ -104,6 +104,8 @@ void CutManager::chainFrom(const CutMaterial& picked) {
 }
 
 void CutManager::onComplete(CutMaterial& sheet) {
+    // The screen may clear the cut manager as it takes the last image: then nothing comes after.
+    if (isRemoved() || sheet.isRemoved()) return;
     if (CutMaterial* next = sheet.nextMaterial.get()) {
         const Vec2 target = next->parent()->contentToLocal({screen().CX, screen().CY});
         host_.transMgr.add(*next, {.time = kSlideTime,

@@ -212,5 +212,22 @@ TEST_F(Cutting, TheCutImageIsTakenFromInsideTheSheetPicture) {
     EXPECT_THAT(regions, ElementsAre(Bounds{30, 30, 80, 80}));
 }
 
+TEST_F(Cutting, ACutManagerClearedAsItHandsOnAnImageGoesNoFurther) {
+    // The knot is sheet c's one piece; sheet b would come in next.
+    CutInfo info = cutInfo();
+    info.onCutOff = [this](CutImage& image) {
+        cutOff.push_back(image.name);
+        manager_->clear();
+    };
+    manager_ = CutManager::create(parent, host, std::move(info));
+    manager_->setPosition({screen().CX, screen().CY});
+    cutOut(pick("c"));
+    sim::waitMs(CutManager::kSlideTime + 600);
+    EXPECT_THAT(cutOff, ElementsAre("knot"));
+    EXPECT_FALSE(manager_);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(parent.childList().empty());
+}
+
 }  // namespace
 }  // namespace tolvo::craft
