@@ -12,6 +12,7 @@
 #include "engine/display/display.h"
 #include "engine/files/files.h"
 #include "figures/load_spine.h"
+#include "foundation/config/assets.h"
 #include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/mod_color.h"
 #include "foundation/storage/data_manager.h"
@@ -107,6 +108,21 @@ TEST_F(PaintTest, TheSliderRunsTheBrushAndTheButtonsFromEndToEnd) {
     sim::drag(slider.knob().localToContent(), knob - Vec2{0, 2000});
     EXPECT_EQ(slider.value, 0);
     EXPECT_DOUBLE_EQ(step().currentCanvasManager()->brushSize.scale, 0.2);
+}
+
+TEST_F(PaintTest, AKnobAsHighAsItsTrackStaysAndKeepsItsValue) {
+    int moves = 0;
+    const std::string knobPicture = image("/scene/draw/brs.png");
+    auto& slider = view_.add<VerticalSlider>(VerticalSlider::Options{
+        .top = knobPicture, .bottom = knobPicture, .onMove = [&](const TouchEvent&) { ++moves; }});
+    slider.setPosition({screen().CX, screen().CY});
+    slider.setSliderValue(0.5);
+    EXPECT_EQ(slider.travel(), 0);
+    const Vec2 knob = slider.knob().localToContent();
+    sim::drag(knob, knob + Vec2{0, 300});
+    EXPECT_GT(moves, 0);
+    EXPECT_EQ(slider.value, 0.5);
+    EXPECT_EQ(slider.knob().y(), 0);
 }
 
 TEST_F(PaintTest, ColoursAndTheEraserSetTheBrushAndTheBarShowsWhatIsOn) {

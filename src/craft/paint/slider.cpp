@@ -25,7 +25,8 @@ VerticalSlider::VerticalSlider(Options options)
     grab.isHitTestable = true;
     Image().newImageRect(knob, options.top);
     knob_ = knob;
-    travel_ = track.height() - knobSize.height;
+    // A knob as high as its track, or higher, has nowhere to go.
+    travel_ = std::max(0.0, track.height() - knobSize.height);
     knob.touch.listen(knob, [this](const TouchEvent& event) { return onKnobTouch(event); });
     setSliderValue(0);
 }
@@ -46,7 +47,7 @@ bool VerticalSlider::onKnobTouch(const TouchEvent& event) {
     if (touches().focusOf(event.id) != &knob) return false;
     if (event.phase == TouchPhase::Moved) {
         knob.setY(std::clamp(event.position.y - grip_, -travel_ / 2, travel_ / 2));
-        value = 0.5 + knob.y() / travel_;
+        if (travel_ > 0) value = 0.5 + knob.y() / travel_;
         if (onMove) onMove(event);
         return true;
     }

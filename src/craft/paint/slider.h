@@ -30,7 +30,8 @@ public:
 
     /// Puts the knob where a drag would give `v`, and tells no one.
     void setSliderValue(double v);
-    /// How far the knob can move: the track's height less the knob's.
+    /// How far the knob can move: the track's height less the knob's, and none for a knob as high as the track. A
+    /// knob that cannot move keeps its value.
     double travel() const { return travel_; }
     Group& knob() const { return *knob_; }
 
