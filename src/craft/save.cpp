@@ -46,6 +46,8 @@ struct PaintedPart {
 /// nothing on disk.
 class PaintedWriter : public Owner {
 public:
+    using Saved = std::function<void(std::optional<std::string>)>;
+
     PaintedWriter(SaveHost host, FitSkeleton& figure) : host_(std::move(host)), figure_(figure) {
         for (FitPart* part : figure.parts()) {
             if (!figure.setting().equalTo(part->name, "draw", "1") || !part->tiedCanvasGroup) continue;
@@ -53,6 +55,32 @@ public:
         }
         scale_ = figure.xScale();
     }
+
+    /// Runs the steps on the host's timers; the last one stores the folder, calls `saved` and starts the saves that
+    /// waited for this one.
+    void start(Saved saved) {
+        const auto step = [this](double at, Callback callback) {
+            last_ = host_.timers.setTimeout(*this, at, std::move(callback));
+        };
+        double at = kComposeMs;
+        step(at, [this] { compose(); });
+        step(at += kThumbMs, [this] { takeThumb(); });
+        step(at += kLayersMs, [this] { takeLayers(); });
+        step(at += kListMs, [this, saved = std::move(saved)] {
+            const std::optional<std::string> path = store();
+            // Letting the writer go may let go of this very callback too, so what comes after is held here.
+            const std::vector<Callback> waiting = std::move(waiting_);
+            const Saved told = saved;
+            if (FitSkeleton* figure = figure_.get()) figure->detach(*this);
+            if (told) told(path);
+            for (const Callback& next : waiting) next();
+        });
+    }
+
+    /// Whether steps of it are still to come.
+    bool isUnderWay() const { return last_.isActive(); }
+    /// Runs once this save is over; not at all when its steps are stopped.
+    void thenRun(Callback next) { waiting_.push_back(std::move(next)); }
 
     /// Puts the figure on its paper, at a third of its size, just below the topmost object of the view.
     void compose() {
@@ -143,6 +171,8 @@ private:
     double formerRotation_ = 0;
     Handle<Group> composition_;
     std::string thumb_;
+    Timer last_;
+    std::vector<Callback> waiting_;
 };
 
 }  // namespace
@@ -152,20 +182,19 @@ std::string paintedFolderName(const std::string& courseType, const std::string& 
 }
 
 void saveToFile(SaveHost host, FitSkeleton& figure, std::function<void(std::optional<std::string>)> saved) {
-    TimerManager& timers = host.timers;
-    auto& writer = figure.attach<PaintedWriter>(std::move(host), figure);
-    const auto step = [&timers, &writer](double at, Callback callback) {
-        timers.setTimeout(writer, at, std::move(callback));
-    };
-    double at = kComposeMs;
-    step(at, [&writer] { writer.compose(); });
-    step(at += kThumbMs, [&writer] { writer.takeThumb(); });
-    step(at += kLayersMs, [&writer] { writer.takeLayers(); });
-    step(at += kListMs, [&writer, &figure, saved = std::move(saved)] {
-        const std::optional<std::string> path = writer.store();
-        figure.detach(writer);
-        if (saved) saved(path);
-    });
+    // A save takes the figure away from its place for a while; one that is asked for meanwhile waits for it to come
+    // back, so that each takes the figure from its own place. A save stopped before its end holds nothing up.
+    while (PaintedWriter* stopped = figure.attached<PaintedWriter>()) {
+        if (stopped->isUnderWay()) break;
+        figure.detach(*stopped);
+    }
+    if (PaintedWriter* running = figure.attached<PaintedWriter>()) {
+        running->thenRun([host = std::move(host), figure = Handle<FitSkeleton>(figure), saved = std::move(saved)] {
+            if (figure) saveToFile(host, *figure, saved);
+        });
+        return;
+    }
+    figure.attach<PaintedWriter>(std::move(host), figure).start(std::move(saved));
 }
 
 }  // namespace tolvo::craft

@@ -30,7 +30,8 @@ std::string paintedFolderName(const std::string& courseType, const std::string& 
 /// part + "_1.png" (its picture) and part + "_2.png" (its paint); then lists the folder in "saved.data" and calls
 /// `saved` with "data/" + name. The pictures are taken over a few frames, each shown in its final place first, and
 /// written at the end, all or nothing: on a failure nothing is listed or left behind, the user is told that the
-/// storage is full, and `saved` gets nothing. A second save in the same second takes the next second's name.
+/// storage is full, and `saved` gets nothing. A second save in the same second takes the next second's name. A save
+/// asked for while another of the same figure is under way starts once that one is over.
 void saveToFile(SaveHost host, FitSkeleton& figure, std::function<void(std::optional<std::string>)> saved);
 
 }  // namespace tolvo::craft

@@ -223,6 +223,9 @@ TEST_F(PaintTest, OkTwiceSavesTheFigureAndTwoSavesInASecondKeepApart) {
     EXPECT_EQ(dynamic_cast<const Picture&>(bodyPart.tiedImage->asGroup()->child(1)).file().name, path + "/body_2.png");
     loaded.clear();
 
+    // Two saves asked for at once: each takes the figure from its own place, shows it on its paper, and puts it
+    // back.
+    const Vec2 place = figure().position();
     SaveHost host{.view = view_, .timers = timerHelper_, .courseType = "penguins"};
     std::vector<std::optional<std::string>> again;
     saveToFile(host, figure(), [&](std::optional<std::string> next) { again.push_back(next); });
@@ -231,6 +234,15 @@ TEST_F(PaintTest, OkTwiceSavesTheFigureAndTwoSavesInASecondKeepApart) {
     ASSERT_TRUE(again[0] && again[1]);
     EXPECT_NE(*again[0], *again[1]);
     EXPECT_THAT(savedList(), ElementsAre(path, *again[0], *again[1]));
+    EXPECT_EQ(figure().parent(), fit_.get());
+    EXPECT_EQ(figure().position(), place);
+    const auto thumbOf = [](const std::string& folder) {
+        return files().read(FilePath{folder, BaseDir::Documents} / "thumb.png").value_or("");
+    };
+    const std::string thumb = thumbOf(path);
+    ASSERT_FALSE(thumb.empty());
+    EXPECT_TRUE(thumbOf(*again[0]) == thumb) << "the first of the two shows the figure as the first save did";
+    EXPECT_TRUE(thumbOf(*again[1]) == thumb) << "and so does the second";
 }
 
 TEST_F(PaintTest, AFailedSaveListsNothingAndLeavesNoFolder) {
