@@ -101,7 +101,7 @@ TEST_F(ModelsTest, ACounterAddsItsPointsUntilItIsOver) {
     EXPECT_EQ(other.numChildren(), 1);
 }
 
-TEST_F(ModelsTest, TheGamesScissorsPlayOnUntilStopped) {
+TEST_F(ModelsTest, TheGamesScissorsPlayOnUntilStoppedAndItsMusicEndsWithIt) {
     GameSoundManager sounds;
     sounds.init();
     const SoundHandle scissors = sounds.cut();
@@ -109,8 +109,13 @@ TEST_F(ModelsTest, TheGamesScissorsPlayOnUntilStopped) {
     EXPECT_TRUE(scissors.isPlaying());
     scissors.stop();
     EXPECT_FALSE(scissors.isPlaying());
+    // Started twice, the music plays once, and nothing of it is left after `removeSelf`.
+    const SoundHandle first = sounds.startBg();
     const SoundHandle music = sounds.startBg();
+    EXPECT_FALSE(first.isPlaying());
+    EXPECT_TRUE(music.isPlaying());
     sounds.removeSelf();
+    EXPECT_FALSE(first.isPlaying());
     EXPECT_FALSE(music.isPlaying());
 }
 

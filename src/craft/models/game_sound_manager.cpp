@@ -3,6 +3,8 @@
 namespace tolvo::craft {
 
 SoundHandle GameSoundManager::startBg() {
+    // One play is kept, so the one before ends here rather than play on unheard of.
+    stopBg();
     return *(bg_ = ui::soundLoader().play("bg"));
 }
 

@@ -19,7 +19,7 @@ public:
         destroy();
     }
 
-    /// Plays the music and keeps the play.
+    /// Plays the music and keeps the play, in place of one started before.
     SoundHandle startBg();
     void stopBg();
     /// Plays the scissors on and on; stop it through the handle.
