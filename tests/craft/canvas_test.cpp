@@ -38,6 +38,14 @@ protected:
         return sendTouch(layer, {.phase = phase, .id = 1, .position = at, .start = at});
     }
 
+    /// From now on `finger_` is the latest finger that the object hears of.
+    Connection watchFinger(DisplayObject& object) {
+        return object.touch.listen(object, [this](const TouchEvent& event) {
+            finger_ = event.id;
+            return false;
+        });
+    }
+
     /// The alpha of the layer's picture at a point of its own space.
     static int alphaAt(PaintLayer& layer, Vec2 local) {
         const Bitmap pixels = layer.texture().pixels();
@@ -49,6 +57,8 @@ protected:
 
     /// A looping play of a sound that the table holds, standing in for the crayon.
     static SoundHandle loopingPlay() { return ui::soundLoader().play("touch", {.loops = kLoopForever}); }
+
+    TouchId finger_ = kNoFinger;
 };
 
 TEST_F(CanvasTest, CurvesTakeStampsByLengthForSmallBrushesAndByDiameterForLargeOnes) {
@@ -162,12 +172,17 @@ TEST_F(CanvasTest, ClearingInMidStrokeLeavesNoListenerSoundOrFocus) {
     sim::down({450, 500});
     sim::moveTo({480, 500});
     ASSERT_TRUE(play && play->isPlaying());
+    Connection watcher = watchFinger(layer);
+    sim::moveTo({490, 500});
+    watcher.disconnect();
+    ASSERT_EQ(touches().focusOf(finger_), &layer);
 
     manager->clear();
     EXPECT_EQ(layer.touch.count(), 0);
     EXPECT_FALSE(play->isPlaying());
     EXPECT_TRUE(manager->canvasList.empty());
-    sim::up({480, 500});
+    EXPECT_EQ(touches().focusOf(finger_), nullptr);
+    sim::up({490, 500});
 
     manager->addCanvas(layer);
     manager->createTouchEvent();
@@ -176,13 +191,36 @@ TEST_F(CanvasTest, ClearingInMidStrokeLeavesNoListenerSoundOrFocus) {
     EXPECT_FALSE(layer.manager);
 }
 
-TEST_F(CanvasTest, RemovingALayerThatWasNeverAddedChangesNothing) {
-    CanvasManager manager;
+TEST_F(CanvasTest, ARemovedLayerTakesNoMorePaintAndOneNeverAddedChangesNothing) {
+    Counting<CanvasManager> manager;
     PaintLayer& kept = newLayer();
+    PaintLayer& removed = newLayer({900, 500});
     manager.addCanvas(kept);
-    manager.removeCanvas(newLayer());
+    manager.addCanvas(removed);
+    manager.createTouchEvent();
+    manager.removeCanvas(newLayer({500, 900}));
+    EXPECT_THAT(manager.canvasList, ElementsAre(Handle<PaintLayer>(kept), Handle<PaintLayer>(removed)));
+
+    // Removed in mid-stroke, the layer lets its finger go and takes nothing more from it.
+    watchFinger(removed);
+    sim::down({850, 500});
+    sim::moveTo({870, 500});
+    const int stamps = manager.stamps;
+    ASSERT_EQ(touches().focusOf(finger_), &removed);
+    manager.removeCanvas(removed);
     EXPECT_THAT(manager.canvasList, ElementsAre(Handle<PaintLayer>(kept)));
     EXPECT_EQ(manager.layerIn(stage()), &kept);
+    EXPECT_FALSE(removed.manager);
+    EXPECT_EQ(touches().focusOf(finger_), nullptr);
+    sim::moveTo({900, 500});
+    sim::up({900, 500});
+    EXPECT_EQ(manager.stamps, stamps);
+
+    // Nor does a stroke after the manager is cleared.
+    manager.clear();
+    sim::drag({830, 450}, {970, 450});
+    EXPECT_EQ(manager.stamps, stamps);
+    EXPECT_EQ(alphaAt(removed, {0, -50}), 0);
 }
 
 TEST_F(CanvasTest, AFedStrokeTakesNoFocusRecordsItsLastStampAndEndsWhenTheMovesStop) {

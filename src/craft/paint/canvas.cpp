@@ -62,8 +62,13 @@ void CanvasManager::addCanvas(PaintLayer& layer) {
     canvasList.emplace_back(layer);
 }
 
-void CanvasManager::removeCanvas(const PaintLayer& layer) {
-    std::erase_if(canvasList, [&](const Handle<PaintLayer>& kept) { return kept.get() == &layer; });
+void CanvasManager::removeCanvas(PaintLayer& layer) {
+    const auto removed =
+        std::erase_if(canvasList, [&](const Handle<PaintLayer>& kept) { return kept.get() == &layer; });
+    if (removed == 0) return;
+    // A layer that is no longer listed takes no more strokes from this manager.
+    stopStrokes(layer);
+    if (layer.manager == this) layer.manager.reset();
 }
 
 PaintLayer* CanvasManager::layerIn(const Group& parent) const {
@@ -88,11 +93,16 @@ void CanvasManager::createTouchEvent() {
 
 void CanvasManager::removeTouchEvent() {
     for (const Handle<PaintLayer>& layer : canvasList) {
-        if (!layer) continue;
-        layer->touchListener_.disconnect();
-        endStroke(*layer);
+        if (layer) stopStrokes(*layer);
     }
     stopStrokeSound();
+}
+
+void CanvasManager::stopStrokes(PaintLayer& layer) {
+    layer.touchListener_.disconnect();
+    // A finger in mid-stroke is let go, as a lift would, rather than held for a layer that no longer listens.
+    if (takesFocus() && Touches::find()) touches().releaseFocus(layer);
+    endStroke(layer);
 }
 
 Shape& CanvasManager::onDrawEvent(PaintLayer& layer, Vec2 onScreen) {

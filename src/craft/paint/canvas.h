@@ -91,14 +91,15 @@ public:
 
     /// Registers a layer; the layer learns its manager and turns to dropping what it drew.
     void addCanvas(PaintLayer& layer);
-    /// A layer that is not registered leaves the list as it was.
-    void removeCanvas(const PaintLayer& layer);
+    /// Takes the layer off the list, with its touch listener and its stroke. A layer that is not registered is left
+    /// as it was.
+    void removeCanvas(PaintLayer& layer);
     /// The registered layer among the children of `parent`, if there is one.
     PaintLayer* layerIn(const Group& parent) const;
 
     /// Gives every registered layer a fresh stroke and its touch listener. Again, it starts the strokes anew.
     void createTouchEvent();
-    /// Takes the layers' touch listeners away and ends their strokes.
+    /// Takes the layers' touch listeners away and ends their strokes, letting go of their fingers.
     void removeTouchEvent();
 
     /// Stamps at a point of the screen; the layer becomes the current one.
@@ -141,6 +142,8 @@ protected:
 private:
     void playDrawCue();
     void stopStrokeSound();
+    /// Takes the layer's touch listener away and ends its stroke, letting go of its finger.
+    void stopStrokes(PaintLayer& layer);
 
     DrawCue drawCue_;
     std::optional<SoundHandle> strokeSound_;
