@@ -34,8 +34,8 @@ protected:
         return layer;
     }
 
-    static bool feed(PaintLayer& layer, TouchPhase phase, Vec2 at) {
-        return sendTouch(layer, {.phase = phase, .id = 1, .position = at, .start = at});
+    static bool feed(PaintLayer& layer, TouchPhase phase, Vec2 at, TouchId finger = 1) {
+        return sendTouch(layer, {.phase = phase, .id = finger, .position = at, .start = at});
     }
 
     /// From now on `finger_` is the latest finger that the object hears of.
@@ -150,15 +150,17 @@ TEST_F(CanvasTest, TheStrokeSoundIsOneAtATimeAndStopsWithTheStroke) {
     PaintLayer& layer = newLayer();
     manager.addCanvas(layer);
     manager.createTouchEvent();
+    watchFinger(layer);
     sim::down({450, 500});
     sim::moveTo({470, 500});
     sim::moveTo({490, 500});
     ASSERT_EQ(plays.size(), 2U);
     EXPECT_FALSE(plays[0].isPlaying());
     EXPECT_TRUE(plays[1].isPlaying());
+    // The stroke holds its finger, so that it goes on painting its layer wherever the finger goes.
+    EXPECT_EQ(touches().focusOf(finger_), &layer);
     sim::up({490, 500});
     EXPECT_FALSE(plays[1].isPlaying());
-    EXPECT_EQ(touches().focusOf(1), nullptr);
 }
 
 TEST_F(CanvasTest, ClearingInMidStrokeLeavesNoListenerSoundOrFocus) {
@@ -231,17 +233,26 @@ TEST_F(CanvasTest, AFedStrokeTakesNoFocusRecordsItsLastStampAndEndsWhenTheMovesS
     manager.addCanvas(layer);
     manager.addTouchListener();
     EXPECT_FALSE(manager.recordPos);
+    // What feeds the stroke holds the finger, as the scissor does.
+    Rect& holder = display::newRect(stage(), {1200, 1200}, {100, 100});
+    holder.touch.listen(holder, [&](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began) touches().setFocus(holder, event.id);
+        return true;
+    });
+    watchFinger(holder);
+    sim::down({1200, 1200});
+    ASSERT_EQ(touches().focusOf(finger_), &holder);
 
-    EXPECT_TRUE(feed(layer, TouchPhase::Moved, {500, 500}));
+    EXPECT_TRUE(feed(layer, TouchPhase::Moved, {500, 500}, finger_));
     EXPECT_EQ(manager.stamps, 0);
-    feed(layer, TouchPhase::Moved, {540, 500});
+    feed(layer, TouchPhase::Moved, {540, 500}, finger_);
     EXPECT_GT(manager.stamps, 0);
     ASSERT_TRUE(manager.recordPos);
     // The curve from (500, 500) to the midpoint (520, 500) bends about its start, so its nine stamps lie at
     // 20 t²; the last one at t = 8/9. The layer's scale of 2 is undone on the way to the screen.
     EXPECT_NEAR(manager.recordPos->x, 500 + 20.0 * 64 / 81, 1e-9);
     EXPECT_NEAR(manager.recordPos->y, 500, 1e-9);
-    EXPECT_EQ(touches().focusOf(1), nullptr);
+    EXPECT_EQ(touches().focusOf(finger_), &holder);
 
     ASSERT_TRUE(play && play->isPlaying());
     sim::waitMs(MyCanvasManager::kQuietMs + 20);
@@ -249,7 +260,9 @@ TEST_F(CanvasTest, AFedStrokeTakesNoFocusRecordsItsLastStampAndEndsWhenTheMovesS
     EXPECT_FALSE(layer.lastP);
 
     manager.removeTouchListener();
-    EXPECT_FALSE(feed(layer, TouchPhase::Moved, {560, 500}));
+    EXPECT_FALSE(feed(layer, TouchPhase::Moved, {560, 500}, finger_));
+    EXPECT_EQ(touches().focusOf(finger_), &holder);
+    sim::up({1200, 1200});
 }
 
 }  // namespace
