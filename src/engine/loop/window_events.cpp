@@ -16,6 +16,8 @@ namespace {
 
 constexpr PointerId kMouse = -1;
 
+/// SDL gives a finger's place as a share of its own record of the window's size, which it may have been told
+/// rather than granted: the share of that record is the place in the real window.
 Vec2 windowSize() {
     int width = 0;
     int height = 0;
@@ -69,7 +71,10 @@ bool pumpWindowEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: return false;
-            case SDL_WINDOWEVENT: onWindow(event.window); break;
+            case SDL_WINDOWEVENT:
+                graphics().windowChanged();
+                onWindow(event.window);
+                break;
             case SDL_MOUSEBUTTONDOWN: onMouseButton(event.button, TouchPhase::Began); break;
             case SDL_MOUSEBUTTONUP: onMouseButton(event.button, TouchPhase::Ended); break;
             case SDL_MOUSEMOTION: onMouse(event.motion.which, TouchPhase::Moved, event.motion.x, event.motion.y); break;

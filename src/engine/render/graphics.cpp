@@ -56,6 +56,10 @@ void Graphics::toggleFullScreen() {
     redrawWindow();
 }
 
+void Graphics::windowChanged() {
+    if (window_) window_->updateSize();
+}
+
 int Graphics::drawCalls() const {
     return renderer_ ? renderer_->windowDrawCalls() : 0;
 }

@@ -50,8 +50,11 @@ public:
     void redrawWindow();
     /// Between covering the display and a window. The screen keeps its shape, with bars where they differ.
     void toggleFullScreen();
+    /// The window says that something about it changed, which may be its size: the size that the picture and the
+    /// touches follow is read again from the window.
+    void windowChanged();
 
-    /// The window's size, in the measure of its mouse events.
+    /// The window's real size, in the measure of its mouse events, whatever SDL asked for.
     Size windowSize() const;
     Vec2 windowToCanvas(Vec2 inWindow) const;
     /// The pixels that one canvas unit takes in the window.

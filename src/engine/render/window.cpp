@@ -65,10 +65,10 @@ bool hasWord(std::string_view list, std::string_view word) {
 
 /// Asks that the window's surface keep its pixels when it is shown. Only EGL can be asked and say so; GLX may instead
 /// show a part of the back buffer without a swap, which leaves the picture where it was drawn.
-bool askToKeepPixels() {
-    const EGLDisplay display = eglGetCurrentDisplay();
-    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+bool askToKeepPixels(const Window::Egl& egl) {
+    const EGLDisplay display = egl.display;
+    const EGLSurface surface = egl.surface;
+    if (!display || !surface) return false;
     EGLint id = 0;
     EGLint count = 0;
     EGLConfig config = nullptr;
@@ -90,7 +90,13 @@ bool askToKeepPixels() {
 constexpr int kGlxWidth = 0x801D;
 constexpr int kGlxHeight = 0x801E;
 
-/// GLX's way to show a part of the back buffer without a swap, if the driver has it.
+/// The surface of the current context, where SDL drives OpenGL through EGL.
+Window::Egl findEgl() {
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) return {};
+    return {.display = eglGetCurrentDisplay(), .surface = eglGetCurrentSurface(EGL_DRAW)};
+}
+
+/// GLX's way to ask the drawable's size, and to show a part of the back buffer without a swap if the driver has it.
 Window::Glx findGlx() {
     using CurrentDisplay = void* (*)();
     using CurrentDrawable = unsigned long (*)();
@@ -107,14 +113,16 @@ Window::Glx findGlx() {
     const auto queryContext = reinterpret_cast<QueryContext>(find("glXQueryContext"));
     const auto extensions = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
     if (!display || !drawable || !context || !queryContext || !extensions || !display() || !context()) return {};
-    int screen = 0;
-    if (queryContext(display(), context(), kGlxScreen, &screen) != 0) return {};
-    const char* names = extensions(display(), screen);
-    if (!names || !hasWord(names, "GLX_MESA_copy_sub_buffer")) return {};
-    const auto copy = reinterpret_cast<Window::Glx::CopySubBuffer>(find("glXCopySubBufferMESA"));
     const auto queryDrawable = reinterpret_cast<Window::Glx::QueryDrawable>(find("glXQueryDrawable"));
-    if (!copy || !queryDrawable) return {};
-    return {.display = display(), .drawable = drawable(), .copy = copy, .queryDrawable = queryDrawable};
+    if (!queryDrawable) return {};
+    Window::Glx glx{.display = display(), .drawable = drawable(), .queryDrawable = queryDrawable};
+    int screen = 0;
+    if (queryContext(display(), context(), kGlxScreen, &screen) != 0) return glx;
+    const char* names = extensions(display(), screen);
+    if (names && hasWord(names, "GLX_MESA_copy_sub_buffer")) {
+        glx.copy = reinterpret_cast<Window::Glx::CopySubBuffer>(find("glXCopySubBufferMESA"));
+    }
+    return glx;
 }
 
 Size measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
@@ -137,12 +145,36 @@ Window::Window(Size size, bool isOffScreen, bool isFullScreen) {
     throwError("{} needs a display with OpenGL ES 3.0, and cannot find one ({})", kTitle, reason);
 }
 
-Size Window::size() const {
-    return measure(window_, SDL_GetWindowSize);
+void Window::updateSize() {
+    const Size told = measure(window_, SDL_GL_GetDrawableSize);
+    const Size points = measure(window_, SDL_GetWindowSize);
+    pixelSize_ = drawableSize().value_or(told);
+    // SDL's sizes may be out of date, but their ratio is the display's density.
+    size_ = {pixelSize_.width * points.width / told.width, pixelSize_.height * points.height / told.height};
 }
 
-Size Window::pixelSize() const {
-    return measure(window_, SDL_GL_GetDrawableSize);
+std::optional<Size> Window::drawableSize() const {
+    const auto whole = [](auto width, auto height) -> std::optional<Size> {
+        if (width <= 0 || height <= 0) return std::nullopt;
+        return Size{static_cast<double>(width), static_cast<double>(height)};
+    };
+    if (egl_.surface) {
+        EGLint width = 0;
+        EGLint height = 0;
+        if (!eglQuerySurface(egl_.display, egl_.surface, EGL_WIDTH, &width) ||
+            !eglQuerySurface(egl_.display, egl_.surface, EGL_HEIGHT, &height)) {
+            return std::nullopt;
+        }
+        return whole(width, height);
+    }
+    if (glx_.queryDrawable) {
+        unsigned width = 0;
+        unsigned height = 0;
+        glx_.queryDrawable(glx_.display, glx_.drawable, kGlxWidth, &width);
+        glx_.queryDrawable(glx_.display, glx_.drawable, kGlxHeight, &height);
+        return whole(width, height);
+    }
+    return std::nullopt;
 }
 
 void Window::setIcon(Bitmap icon) {
@@ -159,6 +191,7 @@ bool Window::isFullScreen() const {
 
 void Window::setFullScreen(bool isFullScreen) {
     SDL_SetWindowFullscreen(window_, isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    updateSize();
 }
 
 void Window::makeCurrent() {
@@ -177,13 +210,10 @@ bool Window::present(const std::vector<Bounds>& parts) {
         return false;
     }
     // Only the parts go to the screen, and the picture stays where it was drawn. They are cut to the drawable as
-    // the server has it, which may differ for a moment from the size the window was last told.
-    unsigned width = 0;
-    unsigned height = 0;
-    glx_.queryDrawable(glx_.display, glx_.drawable, kGlxWidth, &width);
-    glx_.queryDrawable(glx_.display, glx_.drawable, kGlxHeight, &height);
+    // the server has it now, which may differ for a moment from the size the window was last read at.
     const double drawn = pixelSize().height;
-    const Bounds drawable{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const Size now = drawableSize().value_or(Size{});
+    const Bounds drawable{0, 0, now.width, now.height};
     for (const Bounds& part : parts) {
         // From the bottom left corner, as OpenGL counts.
         const Bounds shown = Bounds{part.xMin, drawn - part.yMax, part.xMax, drawn - part.yMin}.within(drawable);
@@ -212,16 +242,15 @@ bool Window::open(Size size, bool isOffScreen, bool isFullScreen) {
     if (!context_) return false;
     keepLibrariesLoaded();
     if (SDL_GL_MakeCurrent(window_, context_) != 0) return false;
-    keepsPixels_ = askToKeepPixels();
-    if (!keepsPixels_ && !isOffScreen) {
-        glx_ = findGlx();
-        keepsPixels_ = glx_.copy != nullptr;
-    }
+    egl_ = findEgl();
+    glx_ = findGlx();
+    keepsPixels_ = askToKeepPixels(egl_) || (!isOffScreen && glx_.copy != nullptr);
 
     if (!isOffScreen) {
         SDL_SetWindowMinimumSize(window_, kSmallestSide, kSmallestSide);
         SDL_GL_SetSwapInterval(1);
     }
+    updateSize();
     return true;
 }
 

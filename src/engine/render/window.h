@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -18,9 +19,14 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window() { close(); }
 
-    /// In the measure of mouse events, which on a dense screen is coarser than the pixels.
-    Size size() const;
-    Size pixelSize() const;
+    /// In the measure of mouse events, which on a dense screen is coarser than the pixels. Both are the window's real
+    /// size as it was last read, which may not be the one SDL was told: a window manager may refuse full screen, grant
+    /// it late, or size the window itself.
+    Size size() const { return size_; }
+    Size pixelSize() const { return pixelSize_; }
+    /// Reads the window's size again, from what the display has drawn into: whenever the window says that something
+    /// about it changed.
+    void updateSize();
 
     void setIcon(Bitmap icon);
     /// Covering the whole display, or a window of its own.
@@ -35,7 +41,7 @@ public:
     /// ever shown: the next picture need only be drawn where it differs.
     bool keepsPixels() const { return keepsPixels_; }
 
-    /// What GLX offers to show a part of the back buffer without a swap.
+    /// What GLX offers to ask the display the drawable's size and to show a part of the back buffer without a swap.
     struct Glx {
         /// Shows a rectangle of the back buffer, counted from its bottom left corner.
         using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
@@ -43,19 +49,31 @@ public:
 
         void* display = nullptr;
         unsigned long drawable = 0;
-        CopySubBuffer copy = nullptr;
         QueryDrawable queryDrawable = nullptr;
+        /// Only where the driver has it.
+        CopySubBuffer copy = nullptr;
+    };
+
+    /// Where SDL draws through EGL: the surface to ask its size of.
+    struct Egl {
+        void* display = nullptr;
+        void* surface = nullptr;
     };
 
 private:
     bool open(Size size, bool isOffScreen, bool isFullScreen);
     void close();
+    /// The size of the surface that is drawn into, as the display has it; nothing where it cannot be asked.
+    std::optional<Size> drawableSize() const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool keepsPixels_ = false;
+    Egl egl_;
     /// Without `copy`, pictures are shown by swapping.
     Glx glx_;
+    Size size_;
+    Size pixelSize_;
     /// The size of the back buffer while pictures are shown in parts.
     Size shownSize_;
 };

@@ -1,3 +1,7 @@
+#include <SDL.h>
+
+#include "engine/input/touches.h"
+#include "engine/loop/window_events.h"
 #include "engine/render/renderer.h"
 #include "tests/engine/render/window_test.h"
 
@@ -315,6 +319,45 @@ TEST_F(Drawing, AWindowOfAnotherShapeGetsBars) {
     EXPECT_EQ(shot.at(500, 290), kBlackPixel);
     EXPECT_EQ(graphics().windowToCanvas({100, 0}), (Vec2{-798, 0}));
     EXPECT_EQ(graphics().windowToCanvas({300, 300}), (Vec2{1024, 2732}));
+}
+
+/// SDL may be told a size that the window does not have: a window manager refuses full screen, grants it late or
+/// resizes the window itself. The off-screen window keeps the surface it was made with when SDL is told another size,
+/// as a window refused full screen does.
+TEST_F(Drawing, AWindowOfAnotherSizeThanSdlWasToldIsDrawnWholeAndTouchedWhereItShows) {
+    options.windowSize = {600, 300};
+    restartEngine();
+    addRect(stage(), {-798, 0}, {2000, 2000}, kRed);
+    Rect& target = addRect(stage(), {2400, 2400}, {200, 200}, kGreen);
+    int touched = 0;
+    target.touch.listen(target, [&](const TouchEvent&) { return ++touched > 0; });
+    // Where the target shows in a window of 600 × 300 with bars of 100 at the sides.
+    constexpr int kTargetX = 451;
+    constexpr int kTargetY = 263;
+    graphics().screenshot();
+
+    for (const auto& [width, height] : {std::pair{900, 500}, {400, 800}, {600, 300}}) {
+        SCOPED_TRACE(fmt::format("SDL told {} × {}", width, height));
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), width, height);
+        pumpWindowEvents();
+        const Bitmap shot = graphics().screenshot();
+        ASSERT_EQ(shot.width, 600);
+        ASSERT_EQ(shot.height, 300);
+        EXPECT_EQ(shot.at(99, 10), kBlackPixel);
+        EXPECT_EQ(shot.at(100, 10), kRedPixel);
+        EXPECT_EQ(shot.at(500, 290), kBlackPixel);
+        EXPECT_EQ(shot.at(kTargetX, kTargetY), kGreenPixel);
+
+        touched = 0;
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event press{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = kTargetX, .y = kTargetY}};
+            ASSERT_EQ(SDL_PushEvent(&press), 1) << SDL_GetError();
+            pumpWindowEvents();
+            sim::runFrames(1);
+        }
+        EXPECT_EQ(touched, 2) << "a press where the target shows";
+        EXPECT_EQ(graphics().windowToCanvas({100, 0}), (Vec2{-798, 0}));
+    }
 }
 
 }  // namespace
