@@ -8,14 +8,13 @@
 
 namespace {
 
-/// The desktop covers its display and takes its shape, which it keeps for the run. Out of full screen, its window
-/// has that shape too.
+/// The desktop asks to cover its display, and its screen takes the shape that the window really has when it is first
+/// shown, granted full screen or not, which it keeps for the run. Out of full screen, its window has the display's
+/// shape.
 tolvo::EngineOptions desktopOptions() {
     using namespace tolvo;
-    EngineOptions options{.folders = Folders::standard(), .fullScreen = true};
-    const Size display = displaySize().value_or(options.windowSize);
-    options.device.pixels = desktopScreenOf(display);
-    const Size& screen = options.device.pixels;
+    EngineOptions options{.folders = Folders::standard(), .fullScreen = true, .screenTakesWindowShape = true};
+    const Size screen = desktopScreenOf(displaySize().value_or(options.windowSize));
     options.windowSize = {std::round(options.windowSize.height * screen.width / screen.height),
                           options.windowSize.height};
     return options;

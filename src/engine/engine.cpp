@@ -32,6 +32,16 @@ struct FreeRemains {
     ~FreeRemains() { eventLoop().endFrame(); }
 };
 
+/// The device, whose screen may take its shape from the window as it is now shown, which a window manager may have
+/// made another than the one asked for. The graphics show that screen from the first picture on.
+DeviceInfo shownDevice(const EngineOptions& options, Graphics& graphics) {
+    DeviceInfo info = options.device;
+    if (!options.screenTakesWindowShape) return info;
+    info.pixels = desktopScreenOf(graphics.windowSize());
+    graphics.setScreen(info.visibleArea(), info.pixelRatio());
+    return info;
+}
+
 }  // namespace
 
 /// Made from the top down, and ended from the bottom up.
@@ -39,12 +49,12 @@ struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : random(options.seed),
           files(options.folders),
-          device(options.device, !options.headless),
           graphics({.headless = options.headless,
                     .windowSize = options.windowSize,
                     .fullScreen = options.fullScreen,
                     .visibleArea = options.device.visibleArea(),
                     .pixelRatio = options.device.pixelRatio()}),
+          device(shownDevice(options, graphics), !options.headless),
           audio(files, options.audio) {}
 
     OneHeap oneHeap;
@@ -52,8 +62,8 @@ struct Engine::Services {
     Random random;
     Clock clock;
     Files files;
-    Device device;
     Graphics graphics;
+    Device device;
     Audio audio;
     Http http;
     Timers timers;

@@ -19,6 +19,9 @@ struct EngineOptions {
     Size windowSize{1366, 1024};
     /// A real window covers its display, and F11 switches it to a window of `windowSize` and back.
     bool fullScreen = false;
+    /// The desktop's screen is made, in place of `device.pixels`, from the shape that its window really has when it is
+    /// first shown, from 3:4 upright to 20:9 wide. A later change of the window's size scales it with bars.
+    bool screenTakesWindowShape = false;
     /// Absent: the system's entropy.
     std::optional<std::uint64_t> seed;
     AudioOutput audio = AudioOutput::Device;

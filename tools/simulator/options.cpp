@@ -48,10 +48,12 @@ void setParam(ui::SceneInfo& info, const std::string& assignment) {
     }
 }
 
-/// The desktop's screen takes its window's shape, any other device is as large as it is told.
+/// The desktop's screen takes its window's shape as `tolvo`'s does, any other device is as large as it is told.
 void applySize(EngineOptions& options, std::optional<Size> size) {
+    const bool isDesktop = options.device.platform == DeviceInfo{}.platform;
+    options.screenTakesWindowShape = isDesktop;
     Size& pixels = options.device.pixels;
-    if (size) pixels = options.device.platform == DeviceInfo{}.platform ? desktopScreenOf(*size) : *size;
+    if (size && !isDesktop) pixels = *size;
     const Size fitted = pixels * (kWindowLongSide / std::max(pixels.width, pixels.height));
     options.windowSize = size.value_or(Size{std::round(fitted.width), std::round(fitted.height)});
 }

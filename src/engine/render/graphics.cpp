@@ -32,6 +32,11 @@ Graphics::Graphics(GraphicsOptions options) : options_(std::move(options)), libr
 
 Graphics::~Graphics() = default;
 
+void Graphics::setScreen(const Bounds& visibleArea, double pixelRatio) {
+    options_.visibleArea = visibleArea;
+    options_.pixelRatio = pixelRatio;
+}
+
 void Graphics::update() {
     if (renderer_) renderer().textures().collect();
 }

@@ -40,6 +40,8 @@ public:
     ~Graphics();
 
     const GraphicsOptions& options() const { return options_; }
+    /// What the window shows, and the pixels to a unit of a capture; before anything is drawn.
+    void setScreen(const Bounds& visibleArea, double pixelRatio);
 
     /// Once a step: gives back the memory of textures that have lost their last user.
     void update();
