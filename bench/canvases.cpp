@@ -6,7 +6,9 @@
 #include "bench/support/report.h"
 #include "bench/support/rig.h"
 #include "engine/display/display.h"
+#include "engine/engine.h"
 #include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
 #include "foundation/config/screen_metrics.h"
 #include "painting/brush_presets.h"
 #include "painting/dual_render_texture.h"
@@ -22,21 +24,36 @@ constexpr double kOwnWorkMs = 2;
 constexpr int kStrokeFrames = 120;
 constexpr int kRounds = 5;
 
+/// A long session on one canvas, looked at after the first few strokes and at its end.
+constexpr int kFewStrokes = 100;
+constexpr int kManyStrokes = 1000;
+constexpr int kSessionMoves = 6;
+constexpr double kSessionMoveLength = 60;
+constexpr std::string_view kSessionPreset = "brush_3lines";
+constexpr int kResumes = 5;
+constexpr double kGrowthPercent = 5;
+constexpr double kTimesAsLong = 1.5;
+
 /// The presets that stamp the most, or the largest, stamps along a line.
 constexpr std::string_view kHeavyPresets[] = {"brush_3lines", "brush08", "brush11"};
 
 struct Kind {
     std::string_view name;
     BaseCanvas& (*make)(Size size, const BaseBrush& brush);
+    /// What its owner calls when the game comes back, without the wait of a canvas that waits; none for a canvas
+    /// that has no such call.
+    void (*redraw)(BaseCanvas& canvas) = nullptr;
 };
 
 const Kind kKinds[] = {
     {"snapshot canvas",
      [](Size size, const BaseBrush& brush) -> BaseCanvas& { return stage().add<BaseCanvas>(size, brush); }},
     {"texture canvas",
-     [](Size size, const BaseBrush& brush) -> BaseCanvas& { return stage().add<RenderTextureCanvas>(size, brush); }},
+     [](Size size, const BaseBrush& brush) -> BaseCanvas& { return stage().add<RenderTextureCanvas>(size, brush); },
+     [](BaseCanvas& canvas) { static_cast<RenderTextureCanvas&>(canvas).onSystemResume(); }},
     {"stroke canvas",
-     [](Size size, const BaseBrush& brush) -> BaseCanvas& { return stage().add<TestCanvas>(size, brush); }},
+     [](Size size, const BaseBrush& brush) -> BaseCanvas& { return stage().add<TestCanvas>(size, brush); },
+     [](BaseCanvas& canvas) { static_cast<TestCanvas&>(canvas).onSystemResume(); }},
     {"masked canvas",
      [](Size size, const BaseBrush& brush) -> BaseCanvas& {
          MaskedCanvas& canvas = stage().add<MaskedCanvas>(size, brush);
@@ -44,12 +61,15 @@ const Kind kKinds[] = {
          canvas.setStandInView(display::newImageRect(canvas, canvas.standInTexturePtr(), size));
          canvas.setShape([](Vec2) { return true; });
          return canvas;
-     }},
+     },
+     // Its own call waits 40 ms and then does this.
+     [](BaseCanvas& canvas) { static_cast<MaskedCanvas&>(canvas).TestCanvas::onSystemResume(); }},
     {"colouring canvas",
      [](Size size, const BaseBrush& brush) -> BaseCanvas& {
-         return stage().add<DualRenderTexture>(size, brush, Material{{"assets/images/brushes/color.png"}, size},
-                                               [](Vec2) { return true; });
-     }},
+         return stage().add<DualRenderTexture>(
+             size, brush, painting::Material{{"assets/images/brushes/color.png"}, size}, [](Vec2) { return true; });
+     },
+     [](BaseCanvas& canvas) { static_cast<DualRenderTexture&>(canvas).onSystemResume(); }},
 };
 
 /// A finger that loops over the whole screen, two seconds a loop.
@@ -77,6 +97,117 @@ Frames strokeAcross(const Kind& kind, std::string_view preset, int frameCount) {
     return frames;
 }
 
+/// One short stroke of a session, somewhere else on the screen each time.
+void sessionStroke(int index) {
+    const Vec2 reach{screen().size().width * 0.4, screen().size().height * 0.4};
+    const double turn = index * std::numbers::pi * (3 - std::sqrt(5.0));
+    const Vec2 start = screen().center() + Vec2{reach.x * std::sin(turn), reach.y * std::cos(1.7 * turn)};
+    const Vec2 step = Vec2{std::cos(3 * turn), std::sin(3 * turn)} * kSessionMoveLength;
+    sim::down(start);
+    for (int move = 1; move <= kSessionMoves; ++move) sim::moveTo(start + step * move);
+    sim::up(start + step * kSessionMoves);
+}
+
+/// A canvas as large as the screen, for a long session.
+BaseCanvas& sessionCanvas(const Kind& kind) {
+    BaseBrush brush;
+    brush.loadPreset(brushes::preset(kSessionPreset).value());
+    brush.setColor("#ef4b45ff");
+    BaseCanvas& canvas = kind.make(screen().size(), brush);
+    canvas.setPosition(screen().center());
+    graphics().drawFrame();
+    return canvas;
+}
+
+void strokeSession(int from, int to) {
+    for (int stroke = from; stroke <= to; ++stroke) sessionStroke(stroke);
+}
+
+/// Memory in use after the first few strokes of a session and at its end.
+struct Memory {
+    double fewMb = 0;
+    double manyMb = 0;
+    double fewResidentMb = 0;
+    double manyResidentMb = 0;
+};
+
+Memory sessionMemory(const Kind& kind) {
+    BaseCanvas& canvas = sessionCanvas(kind);
+    Memory memory;
+    strokeSession(1, kFewStrokes);
+    memory.fewMb = heapInUseMb();
+    memory.fewResidentMb = residentMb();
+    strokeSession(kFewStrokes + 1, kManyStrokes);
+    memory.manyMb = heapInUseMb();
+    memory.manyResidentMb = residentMb();
+    canvas.removeSelf();
+    sim::runFrames(1);
+    return memory;
+}
+
+/// The medians of a few suspends and resumes: the suspend, and the redraw from the owner's call until the picture
+/// is on the screen.
+struct Resumes {
+    double suspendMs = 0;
+    double redrawMs = 0;
+};
+
+Resumes resumes(const Kind& kind, BaseCanvas& canvas) {
+    std::vector<double> suspends;
+    std::vector<double> redraws;
+    for (int resume = 0; resume < kResumes; ++resume) {
+        graphics().drawFrame();
+        graphics().renderer().finish();
+        const double suspended = wallMs();
+        engine().suspend();
+        graphics().renderer().finish();
+        suspends.push_back(wallMs() - suspended);
+        engine().resume();
+        const double resumed = wallMs();
+        kind.redraw(canvas);
+        graphics().drawFrame();
+        graphics().renderer().finish();
+        redraws.push_back(wallMs() - resumed);
+    }
+    return {.suspendMs = median(suspends), .redrawMs = median(redraws)};
+}
+
+/// Many strokes on one canvas, on a device that drops its textures at a suspend. The memory of every kind is
+/// measured before any resume, since a redraw leaves the rasteriser's buffers as large as it needed them.
+void measureSessions() {
+    std::vector<const Kind*> kinds;
+    for (const Kind& kind : kKinds) {
+        if (kind.redraw) kinds.push_back(&kind);
+    }
+    std::vector<Memory> memories;
+    for (const Kind* kind : kinds) memories.push_back(sessionMemory(*kind));
+    for (std::size_t index = 0; index < kinds.size(); ++index) {
+        const Kind& kind = *kinds[index];
+        BaseCanvas& canvas = sessionCanvas(kind);
+        strokeSession(1, kFewStrokes);
+        const Resumes few = resumes(kind, canvas);
+        strokeSession(kFewStrokes + 1, kManyStrokes);
+        const Resumes many = resumes(kind, canvas);
+        canvas.removeSelf();
+        sim::runFrames(1);
+        const Memory& memory = memories[index];
+        print({.name = fmt::format("{}, 1,000 strokes: memory in use", kind.name),
+               .value = (memory.manyMb / memory.fewMb - 1) * 100,
+               .target = kGrowthPercent,
+               .unit = "%",
+               .decimals = 1,
+               .note = fmt::format("{:.1f} MB after 100 strokes, {:.1f} after 1,000; resident {:.1f} to {:.1f}",
+                                   memory.fewMb, memory.manyMb, memory.fewResidentMb, memory.manyResidentMb)});
+        print({.name = fmt::format("{}, 1,000 strokes: resume redraw", kind.name),
+               .value = many.redrawMs / few.redrawMs,
+               .target = kTimesAsLong,
+               .unit = "x",
+               .decimals = 2,
+               .note = fmt::format("{:.1f} ms against {:.1f} after 100 strokes; the suspend {:.1f} ms against {:.1f}",
+                                   many.redrawMs, few.redrawMs, many.suspendMs, few.suspendMs)});
+    }
+}
+
 void report(std::string_view name, const Frames& frames) {
     const Frames layers = yardstick();
     print({.name = fmt::format("{}: whole frame, 99th percentile", name),
@@ -98,6 +229,7 @@ void report(std::string_view name, const Frames& frames) {
 
 void measureCanvases() {
     Rig rig;
+    rig.options.dropCanvasPixelsAtSuspend = true;
     rig.start();
     scenes().clear();
     // Each kind's first stroke loads the stamps' pictures and readies the drawing programs, as a screen would.
@@ -133,6 +265,7 @@ void measureCanvases() {
            .unit = "%",
            .decimals = 1,
            .note = fmt::format("{:.1f} MB to {:.1f}", firstHeapMb, lastHeapMb)});
+    measureSessions();
 }
 
 }  // namespace tolvo::bench

@@ -9,6 +9,7 @@ class Rig : public app::GameTest {
 public:
     using GameTest::home;
     using GameTest::launch;
+    using GameTest::options;
     using GameTest::press;
     using GameTest::start;
     using GameTest::waitForScreen;
