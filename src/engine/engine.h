@@ -54,6 +54,9 @@ public:
     void suspend();
     void resume();
     bool isSuspended() const { return isSuspended_; }
+    /// Whether a suspend leaves every canvas texture transparent, as on a device that drops its textures while the
+    /// game is away.
+    bool dropsCanvasPixelsAtSuspend() const { return dropsCanvasPixels_; }
 
     EngineCounts counts() const;
 

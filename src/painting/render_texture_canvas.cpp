@@ -3,16 +3,15 @@
 #include "engine/display/display.h"
 
 namespace tolvo::painting {
-
 RenderTextureCanvas::RenderTextureCanvas(Size size, std::optional<BaseBrush> brush)
-    : BaseCanvas(size, std::move(brush), WithoutPicture{}), texture_(display::newCanvasTexture(size)) {
+    : BaseCanvas(size, std::move(brush), WithoutPicture{}), texture_(newPixelTexture(size)), kept_(texture_) {
     setView(display::newImageRect(*this, texture_, size));
     texture_->invalidateCanvas();
     listenToFingers();
 }
 
 RenderTextureCanvas::RenderTextureCanvas(Size size, std::optional<BaseBrush> brush, MeshData mesh)
-    : BaseCanvas(size, std::move(brush), WithoutPicture{}), texture_(display::newCanvasTexture(size)) {
+    : BaseCanvas(size, std::move(brush), WithoutPicture{}), texture_(newPixelTexture(size)), kept_(texture_) {
     Mesh& view = display::newMesh(*this, std::move(mesh));
     view.fill = {texture_};
     setView(view);
@@ -33,6 +32,7 @@ void RenderTextureCanvas::invalidate() {
 void RenderTextureCanvas::clear() {
     texture_->removeObjects();
     texture_->invalidateCache();
+    kept_.forget();
 }
 
 void RenderTextureCanvas::scaleUnmirrored(double sx, double sy) {
@@ -41,7 +41,7 @@ void RenderTextureCanvas::scaleUnmirrored(double sx, double sy) {
 }
 
 void RenderTextureCanvas::onSystemResume() {
-    texture_->invalidateCache();
+    kept_.restore();
 }
 
 }  // namespace tolvo::painting

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "painting/base_canvas.h"
+#include "painting/kept_pixels.h"
 
 namespace tolvo::painting {
 
-/// A canvas whose picture is a canvas texture, shown by an image. The texture keeps what was painted, so that it
-/// can be drawn again after a device has dropped its pixels.
+/// A canvas whose picture is a canvas texture, shown by an image. The texture keeps only its pixels, which are read
+/// back where a device drops its textures while the game is away.
 class RenderTextureCanvas : public BaseCanvas {
 public:
     explicit RenderTextureCanvas(Size size, std::optional<BaseBrush> brush = {});
@@ -18,7 +19,7 @@ public:
 
     /// Scales the canvas, but never shows its picture mirrored.
     void scaleUnmirrored(double sx, double sy);
-    /// Draws the picture again, for the owner to call when the app resumes.
+    /// Draws the picture again from what was read back, for the owner to call when the app resumes.
     void onSystemResume();
 
 protected:
@@ -27,6 +28,7 @@ protected:
 
 private:
     std::shared_ptr<CanvasTexture> texture_;
+    KeptPixels kept_;
 };
 
 /// The same texture, shown as the fill of a mesh whose vertices the owner can move.

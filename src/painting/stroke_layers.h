@@ -1,18 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "engine/display/canvas_texture.h"
+#include "painting/kept_pixels.h"
 
 namespace tolvo::painting {
 
 /// The two textures of a canvas that composes each stroke apart and lands it in the picture whole, at one
 /// opacity however often its stamps overlap. Both have their origin at their centre.
 ///
-/// It keeps what it has landed, stroke by stroke, so that it can draw the whole picture again once a device has
-/// dropped its textures; only clearing forgets it.
+/// Both keep only their pixels: what is drawn into them is let go once it is drawn, so that a long session costs
+/// what a short one does. The picture is read back where a device drops its textures while the game is away.
 class StrokeLayers {
 public:
     explicit StrokeLayers(Size size);
@@ -31,30 +30,17 @@ public:
     void drawCommitted(DisplayObject& object);
     /// Lands the stroke in the picture at `alpha`. The stroke texture still shows it until the next start.
     void commit(double alpha);
-    /// Leaves both transparent and forgets what they held.
+    /// Leaves both transparent.
     void clear();
-    /// Draws the picture again from what was landed, and then the stroke under way.
-    void redraw();
+    /// Draws the picture again after a resume, from what was read back as the game was suspended. A stroke under
+    /// way then has been landed, as the suspend cancels its finger.
+    void redraw() { kept_.restore(); }
 
 private:
-    /// Objects drawn straight into the picture, or the stamps of a stroke that landed at `strokeAlpha`.
-    struct Entry {
-        Owned<Group> objects = makeOwned<Group>();
-        std::optional<double> strokeAlpha;
-    };
-
-    /// Moves what `texture` keeps into the picture's history.
-    void keep(CanvasTexture& texture, std::optional<double> strokeAlpha);
-    /// Draws the stroke texture into the picture at `alpha`.
-    void land(double alpha);
-
     Size size_;
     std::shared_ptr<CanvasTexture> committed_;
     std::shared_ptr<CanvasTexture> stroke_;
-    std::vector<Entry> history_;
+    KeptPixels kept_;
 };
-
-/// Moves the children of one group on top of another's.
-void moveChildren(Group& from, Group& to);
 
 }  // namespace tolvo::painting

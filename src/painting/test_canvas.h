@@ -29,7 +29,7 @@ public:
     void clear() override;
     /// Scales the canvas, but never shows its pictures mirrored.
     void scaleUnmirrored(double sx, double sy);
-    /// Draws the picture again from what it holds, for the owner to call when the app resumes.
+    /// Draws the picture again from what was read back at the suspend, for the owner to call when the app resumes.
     virtual void onSystemResume();
 
 protected:

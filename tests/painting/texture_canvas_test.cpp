@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 #include "engine/engine.h"
+#include "engine/render/graphics.h"
 #include "painting/brush_presets.h"
 #include "painting/dual_render_texture.h"
 #include "painting/render_texture_canvas.h"
@@ -9,6 +10,29 @@
 
 namespace tolvo::painting {
 namespace {
+
+/// A canvas that notes every object painted into it, to see which it keeps.
+template <typename Canvas>
+class Noting : public Canvas {
+public:
+    using Canvas::Canvas;
+
+    void paint(DisplayObject& object, Vec2 at) override {
+        painted.emplace_back(object);
+        Canvas::paint(object, at);
+    }
+
+    int kept() const {
+        return static_cast<int>(std::ranges::count_if(painted, [](const auto& object) { return bool(object); }));
+    }
+
+    std::vector<Handle<DisplayObject>> painted;
+};
+
+/// A mesh that shows the whole texture of a canvas of `kCanvasSize` where an image would.
+const MeshData kFlatMesh{.vertices = {{-500, -300}, {500, -300}, {-500, 300}, {500, 300}},
+                         .indices = {0, 1, 2, 1, 2, 3},
+                         .uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
 
 class TextureCanvasTest : public PaintingTest {
 protected:
@@ -22,8 +46,9 @@ protected:
     }
 
     /// A masked canvas whose views its owner made, and whose strokes start in its left half.
-    MaskedCanvas& newMaskedCanvas(const BaseBrush& brush) {
-        MaskedCanvas& canvas = newCanvas<MaskedCanvas>(brush);
+    template <typename Canvas = MaskedCanvas>
+    Canvas& newMaskedCanvas(const BaseBrush& brush) {
+        Canvas& canvas = newCanvas<Canvas>(brush);
         canvas.setView(display::newImageRect(canvas, canvas.texturePtr(), kCanvasSize));
         canvas.setStandInView(display::newImageRect(canvas, canvas.standInTexturePtr(), kCanvasSize));
         canvas.setShape([](Vec2 at) { return at.x < kMiddle.x; });
@@ -203,16 +228,46 @@ TEST_F(TextureCanvasTest, ARenderTextureCanvasNeverShowsItsPictureMirrored) {
     EXPECT_GT(picture.alphaAt(left + Vec2{100, 0}), 200);
     EXPECT_EQ(picture.alphaAt(right + Vec2{-100, 0}), 0);
 
-    MeshCanvas& mesh = MeshCanvas::create(stage(), kCanvasSize,
-                                          {.vertices = {{-500, -300}, {500, -300}, {-500, 300}, {500, 300}},
-                                           .indices = {0, 1, 2, 1, 2, 3},
-                                           .uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}});
+    MeshCanvas& mesh = MeshCanvas::create(stage(), kCanvasSize, kFlatMesh);
     mesh.setPosition(kMiddle);
     stroke(line(left, right));
     EXPECT_EQ(pictureOf(mesh).alphaAt(kMiddle), 0);
     mesh.setBrush(roundBrush(40, 0.1));
     stroke(line(left, right));
     EXPECT_GT(pictureOf(mesh).alphaAt(kMiddle), 200);
+}
+
+TEST_F(TextureCanvasTest, ALongSessionKeepsItsPictureAsPixelsAndNoneOfItsStamps) {
+    const auto session = [this](auto& canvas, std::string_view kind) {
+        // Strokes that fan out across each other, a tap, and an eraser across them all.
+        for (int i = 0; i < 12; ++i) {
+            stroke(line(left + Vec2{0, 20.0 * i - 120}, right + Vec2{0, 120 - 20.0 * i}));
+            EXPECT_EQ(canvas.kept(), 0) << kind << ", after stroke " << i;
+        }
+        sim::tap(kMiddle + Vec2{0, 200});
+        canvas.setMode(BrushMode::Erase);
+        stroke(line(kMiddle + Vec2{150, -250}, kMiddle + Vec2{150, 250}));
+        canvas.setMode(BrushMode::Draw);
+        sim::waitMs(50);
+        EXPECT_EQ(canvas.kept(), 0) << kind;
+        EXPECT_GT(canvas.painted.size(), 24U) << kind;
+        // What was painted first still shows, and what was wiped does not.
+        const Picture picture = pictureOf(canvas);
+        EXPECT_GT(picture.alphaAt(left + Vec2{10, -120}), 200) << kind;
+        EXPECT_GT(picture.alphaAt(kMiddle + Vec2{0, 200}), 100) << kind;
+        EXPECT_EQ(picture.alphaAt(kMiddle + Vec2{150, 0}), 0) << kind;
+        canvas.removeSelf();
+    };
+    const BaseBrush brush = roundBrush(40, 0.1);
+    session(newCanvas<Noting<RenderTextureCanvas>>(brush), "texture canvas");
+    session(newCanvas<Noting<MeshCanvas>>(kFlatMesh, brush), "mesh canvas");
+    session(newCanvas<Noting<TestCanvas>>(brush), "stroke canvas");
+    Noting<MaskedCanvas>& masked = newMaskedCanvas<Noting<MaskedCanvas>>(brush);
+    masked.setShape([](Vec2) { return true; });
+    session(masked, "masked canvas");
+    session(newCanvas<Noting<DualRenderTexture>>(brush, Material{{"assets/images/brushes/color.png"}, {200, 200}},
+                                                 [](Vec2) { return true; }),
+            "colouring canvas");
 }
 
 TEST_F(TextureCanvasTest, AShapeIsDrawnAsOneStrokeThatTheNextGoesOn) {
@@ -226,13 +281,13 @@ TEST_F(TextureCanvasTest, AShapeIsDrawnAsOneStrokeThatTheNextGoesOn) {
     EXPECT_EQ(picture.alphaAt(left + Vec2{290, 0}), 0);
 }
 
-/// An Android tablet, whose textures are lost while the game is away.
-class ResumedCanvasTest : public TextureCanvasTest {
+/// An Android tablet whose textures are lost while the game is away, and one whose textures are kept.
+class ResumedCanvasTest : public TextureCanvasTest, public testing::WithParamInterface<bool> {
 protected:
     ResumedCanvasTest()
         : TextureCanvasTest([](EngineOptions& options) {
               options.device = deviceProfile("android").value();
-              options.dropCanvasPixelsAtSuspend = true;
+              options.dropCanvasPixelsAtSuspend = GetParam();
           }) {}
 
     /// Strokes that overlap, and one that wipes across them.
@@ -255,8 +310,12 @@ protected:
         sim::waitMs(50);
         const Picture before = pictureOf(canvas);
         EXPECT_GT(highestAlpha(before), 100);
+        const std::size_t textureBytes = graphics().textureBytes();
         engine().suspend();
-        EXPECT_TRUE(isBlank(pictureOf(canvas)));
+        EXPECT_EQ(isBlank(pictureOf(canvas)), GetParam());
+        engine().resume();
+        // Away again before a canvas that waits has drawn its picture again.
+        engine().suspend();
         engine().resume();
         sim::waitMs(50);
         const Picture after = pictureOf(canvas);
@@ -267,10 +326,31 @@ protected:
             differing += std::abs(a.a - b.a) > 2 || std::abs(a.r - b.r) > 2 || std::abs(a.b - b.b) > 2;
         }
         EXPECT_EQ(differing, 0);
+        // Whatever held the picture while the game was away has been let go.
+        EXPECT_EQ(graphics().textureBytes(), textureBytes);
+
+        // Cleared as the game comes back, before a canvas that waits has drawn its picture again, it stays clear.
+        const Vec2 painted = left + Vec2{50, 0};
+        EXPECT_GT(after.alphaAt(painted), 0);
+        engine().suspend();
+        engine().resume();
+        canvas.clear();
+        sim::waitMs(50);
+        EXPECT_EQ(pictureOf(canvas).alphaAt(painted), 0);
+
+        // Painted again, it comes back as it is now.
+        stroke(line(kMiddle + Vec2{0, -250}, kMiddle + Vec2{0, 250}));
+        sim::waitMs(50);
+        engine().suspend();
+        engine().resume();
+        sim::waitMs(50);
+        const Picture again = pictureOf(canvas);
+        EXPECT_EQ(again.alphaAt(painted), 0);
+        EXPECT_GT(again.paintedAlong(kMiddle + Vec2{0, -200}, kMiddle + Vec2{0, 200}), 50);
     }
 };
 
-TEST_F(ResumedCanvasTest, EveryStrokeOfATextureCanvasComesBack) {
+TEST_P(ResumedCanvasTest, EveryStrokeOfATextureCanvasComesBack) {
     TestCanvas& test = newCanvas<TestCanvas>(presetBrush("brush_circles"));
     expectKeptAcrossSuspend(test, [&test] { test.onSystemResume(); });
     test.removeSelf();
@@ -284,10 +364,18 @@ TEST_F(ResumedCanvasTest, EveryStrokeOfATextureCanvasComesBack) {
     expectKeptAcrossSuspend(single, [&single] { single.onSystemResume(); });
     single.removeSelf();
 
+    MeshCanvas& mesh = newCanvas<MeshCanvas>(kFlatMesh, roundBrush(40, 0.1));
+    expectKeptAcrossSuspend(mesh, [&mesh] { mesh.onSystemResume(); });
+    mesh.removeSelf();
+
     DualRenderTexture& dual = newCanvas<DualRenderTexture>(
         roundBrush(40, 0.1), Material{{"assets/images/brushes/color.png"}, {200, 200}}, [](Vec2) { return true; });
     expectKeptAcrossSuspend(dual, [&dual] { dual.onSystemResume(); });
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, ResumedCanvasTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "DropsTextures" : "KeepsTextures";
+});
 
 }  // namespace
 }  // namespace tolvo::painting

@@ -36,7 +36,7 @@ public:
     Bitmap pixels() override;
 
     /// Leaves every canvas texture transparent, its objects kept, as a device that drops its textures at a
-    /// suspend does. The game redraws them from their objects at the resume.
+    /// suspend does. The game draws them again at the resume, from their objects or from pixels it read back.
     static void dropAllPixels();
     const TextureView& view(TextureStore& store, double scale) override;
 
