@@ -347,6 +347,15 @@ protected:
         const Picture again = pictureOf(canvas);
         EXPECT_EQ(again.alphaAt(painted), 0);
         EXPECT_GT(again.paintedAlong(kMiddle + Vec2{0, -200}, kMiddle + Vec2{0, 200}), 50);
+
+        // A stroke under way as the game goes lands, and comes back with the rest.
+        const Vec2 from = kMiddle + Vec2{-250, 150};
+        sim::down(from);
+        sim::slide(from, from + Vec2{200, 0});
+        engine().suspend();
+        engine().resume();
+        sim::waitMs(50);
+        EXPECT_GT(pictureOf(canvas).paintedAlong(from + Vec2{20, 0}, from + Vec2{180, 0}), 20);
     }
 };
 
