@@ -72,15 +72,21 @@ const Kind kKinds[] = {
      [](BaseCanvas& canvas) { static_cast<DualRenderTexture&>(canvas).onSystemResume(); }},
 };
 
-/// A finger that loops over the whole screen, two seconds a loop.
-Frames strokeAcross(const Kind& kind, std::string_view preset, int frameCount) {
+/// A canvas as large as the screen, in the middle of it, painted with the preset in one colour.
+BaseCanvas& screenCanvas(const Kind& kind, std::string_view preset, std::string_view colour) {
     BaseBrush brush;
     brush.loadPreset(brushes::preset(preset).value());
-    brush.setColor("#3569d6ff");
+    brush.setColor(colour);
     BaseCanvas& canvas = kind.make(screen().size(), brush);
     canvas.setPosition(screen().center());
     // Its textures are made as the screen that has it opens.
     graphics().drawFrame();
+    return canvas;
+}
+
+/// A finger that loops over the whole screen, two seconds a loop.
+Frames strokeAcross(const Kind& kind, std::string_view preset, int frameCount) {
+    BaseCanvas& canvas = screenCanvas(kind, preset, "#3569d6ff");
     const Vec2 reach{screen().size().width * 0.35, screen().size().height * 0.3};
     const auto along = [&](int frame) {
         const double turn = 2 * std::numbers::pi * frame / kStrokeFrames;
@@ -108,17 +114,6 @@ void sessionStroke(int index) {
     sim::up(start + step * kSessionMoves);
 }
 
-/// A canvas as large as the screen, for a long session.
-BaseCanvas& sessionCanvas(const Kind& kind) {
-    BaseBrush brush;
-    brush.loadPreset(brushes::preset(kSessionPreset).value());
-    brush.setColor("#ef4b45ff");
-    BaseCanvas& canvas = kind.make(screen().size(), brush);
-    canvas.setPosition(screen().center());
-    graphics().drawFrame();
-    return canvas;
-}
-
 void strokeSession(int from, int to) {
     for (int stroke = from; stroke <= to; ++stroke) sessionStroke(stroke);
 }
@@ -132,7 +127,7 @@ struct Memory {
 };
 
 Memory sessionMemory(const Kind& kind) {
-    BaseCanvas& canvas = sessionCanvas(kind);
+    BaseCanvas& canvas = screenCanvas(kind, kSessionPreset, "#ef4b45ff");
     Memory memory;
     strokeSession(1, kFewStrokes);
     memory.fewMb = heapInUseMb();
@@ -183,7 +178,7 @@ void measureSessions() {
     for (const Kind* kind : kinds) memories.push_back(sessionMemory(*kind));
     for (std::size_t index = 0; index < kinds.size(); ++index) {
         const Kind& kind = *kinds[index];
-        BaseCanvas& canvas = sessionCanvas(kind);
+        BaseCanvas& canvas = screenCanvas(kind, kSessionPreset, "#ef4b45ff");
         strokeSession(1, kFewStrokes);
         const Resumes few = resumes(kind, canvas);
         strokeSession(kFewStrokes + 1, kManyStrokes);

@@ -23,9 +23,8 @@ KeptPixels::KeptPixels(std::shared_ptr<CanvasTexture> texture) : texture_(std::m
 void KeptPixels::readBack() {
     // Away again before the picture was drawn again: the texture holds nothing of it yet.
     if (pixels_) return;
-    Bitmap pixels = texture_->pixels();
-    pixels.unpremultiply();
-    pixels_ = makeTexture(pixels);
+    // As they are: packing them would cost more at the suspend, and unpacking more at the resume, the more is painted.
+    pixels_ = keepPixels(texture_->pixels());
 }
 
 void KeptPixels::restore() {

@@ -51,5 +51,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 TexturePtr loadTexture(const FilePath& file);
 
 TexturePtr makeTexture(const Bitmap& bitmap);
+/// A texture of premultiplied pixels kept as they are, for a picture that is put back where it came from a short while
+/// later: quick to make and to store, whatever it shows, and meant to be drawn at its own size. It holds the pixels
+/// in memory until it is freed.
+TexturePtr keepPixels(Bitmap premultiplied);
 
 }  // namespace tolvo
