@@ -158,13 +158,15 @@ void CutObject::advance(Vec2 from, Vec2 to) {
         const Vec2 target = walk_.outlinePoints.at(walk_.idx);
         const double away = distance(at, target);
         const double moved = distance(from, to);
-        if (away == 0 || moved == 0) {
-            if (away == 0) {
-                walk_.idx += walk_.flag;
-                checkFinished();
-            }
+        if (moved == 0) {
             walk_.prevDelta = 0;
             return;
+        }
+        if (away == 0) {
+            // On its target, as when the walk has just turned backward: the same movement goes on to the next point.
+            walk_.idx += walk_.flag;
+            if (checkFinished()) return;
+            continue;
         }
         const double theta = angleBetween(target - at, to - from);
         if (theta >= kRightAngle) return;

@@ -181,7 +181,9 @@ std::vector<Vec2> cutPathOf(const RawPath& raw) {
     if (raw.source != PathSource::File) {
         // A box too small to thin keeps its corners.
         if (raw.source == PathSource::Box && points.size() < 4) points = {raw.points.begin(), raw.points.end() - 1};
-        points = closed(std::move(points));
+        // A path that the resampling already brought back to its start is closed: its start again would make a
+        // segment of no length, which a walk passes without cutting, so that every later strip was one behind.
+        if (points.size() < 2 || points.back() != points.front()) points = closed(std::move(points));
     }
     return points;
 }

@@ -225,7 +225,7 @@ TEST_F(CanvasTest, ARemovedLayerTakesNoMorePaintAndOneNeverAddedChangesNothing) 
     EXPECT_EQ(alphaAt(removed, {0, -50}), 0);
 }
 
-TEST_F(CanvasTest, AFedStrokeTakesNoFocusRecordsItsLastStampAndEndsWhenTheMovesStop) {
+TEST_F(CanvasTest, AFedStrokeTakesNoFocusRecordsItsLastStampAndGoesOnAfterAPauseWithItsSoundStopped) {
     std::optional<SoundHandle> play;
     Counting<MyCanvasManager> manager([&]() -> std::optional<SoundHandle> { return play = loopingPlay(); });
     PaintLayer& layer = newLayer({500, 500});
@@ -256,8 +256,16 @@ TEST_F(CanvasTest, AFedStrokeTakesNoFocusRecordsItsLastStampAndEndsWhenTheMovesS
 
     ASSERT_TRUE(play && play->isPlaying());
     sim::waitMs(MyCanvasManager::kQuietMs + 20);
-    EXPECT_FALSE(play->isPlaying());
-    EXPECT_FALSE(layer.lastP);
+    EXPECT_FALSE(play->isPlaying()) << "a pause stops the crayon";
+    // The stroke is kept: the next move joins on from the midpoint where the curve stopped, with no gap.
+    ASSERT_EQ(layer.lastP, Vec2(520, 500));
+    const int before = manager.stamps;
+    feed(layer, TouchPhase::Moved, {640, 500}, finger_);
+    EXPECT_GT(manager.stamps, before);
+    ASSERT_TRUE(manager.recordPos);
+    EXPECT_GT(manager.recordPos->x, 520);
+    EXPECT_LT(manager.recordPos->x, 590);
+    EXPECT_TRUE(play->isPlaying()) << "and the crayon sounds again";
 
     manager.removeTouchListener();
     EXPECT_FALSE(feed(layer, TouchPhase::Moved, {560, 500}, finger_));

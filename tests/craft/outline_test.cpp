@@ -1,5 +1,7 @@
 #include "craft/outline.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -125,6 +127,8 @@ TEST_F(PathSources, FallFromTheFileToTheTraceToTheBox) {
         EXPECT_EQ(raw.source, c.source);
         const Points cut = cutPathOf(raw);
         EXPECT_GE(cut.size(), 3u);
+        // Every segment has a length, so that each strip a walk passes is the one it cuts, whichever way it goes.
+        EXPECT_EQ(std::ranges::adjacent_find(cut), cut.end());
         if (c.source == PathSource::File) {
             // A file's path keeps its direction and is not closed.
             EXPECT_EQ(cut.front(), square.front());

@@ -7,9 +7,11 @@
 #include "craft/cut/fit_letter.h"
 #include "craft/scissor.h"
 #include "engine/audio/audio.h"
+#include "engine/display/capture.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "foundation/helpers/display_tree.h"
+#include "tests/engine/support/pixels.h"
 #include "tests/ui/support/ui_test.h"
 
 namespace tolvo::craft {
@@ -85,9 +87,20 @@ TEST_F(SceneCutTest, ATapStartsASheetWhereItLiesAndTracingPaintsTheTrackInItsFru
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->tiedDragDot()->alpha(), 0) << "the drag dot walks unseen";
 
+    const Handle<PaintLayer> track = piece->tiedEdgeCanvas;
     tracePiece(*piece);
     EXPECT_TRUE(sheet.canvasManager().recordPos.has_value());
     saveScreenshot("scene_cut_traced");
+    // Where the track is painted solid, it is the colour of this sheet's fruit: the dotted paper's is green.
+    ASSERT_TRUE(track);
+    const Bitmap painted = display::capturePixels(*track);
+    int solid = 0;
+    for (const Pixel& pixel : painted.pixels) {
+        if (pixel.a < 250) continue;
+        ++solid;
+        ASSERT_THAT(pixel, looksLike(Pixel{0x5c, 0xc8, 0x4e, pixel.a}, 3));
+    }
+    EXPECT_GT(solid, 1000);
 }
 
 /// Cuts every piece of every sheet, one sheet after another.
@@ -238,6 +251,120 @@ TEST_F(SceneCutTest, AFingerAfterThePieceIsDoneTakesNothing) {
     sim::up(at + Vec2{20, 0});
     sim::waitMs(150);
 }
+
+TEST_F(SceneCutTest, ALiftStopsTheCrayonAndTheTrackJoinsOnWhereItStopped) {
+    open();
+    CutMaterialWithOutline& sheet = *sheets()[1];
+    sim::tap(sheet.localToContent());
+    sim::runFrames(2);
+    CutObjectSpecial& piece = *activePiece();
+    const MyCanvasManager& track = sheet.canvasManager();
+    Vec2 at = piece.tiedTouchDot()->localToContent();
+    sim::down(at);
+    for (int i = 0; i < 5; ++i) sim::moveTo(at += Vec2{0.01, 0});
+    for (int k = 1; k <= 6; ++k) sim::moveTo(at = piece.localToContent(piece.walk().outlinePoints.at(k)));
+    ASSERT_TRUE(track.strokeSound() && track.strokeSound()->isPlaying());
+    sim::up(at);
+    EXPECT_FALSE(track.strokeSound()->isPlaying()) << "the crayon stops with the finger";
+    ASSERT_TRUE(piece.tiedEdgeCanvas->lastP) << "the track goes on";
+    const Vec2 stopped = *track.recordPos;
+
+    // Back on the handle, the first move paints on from where the track stopped.
+    sim::waitMs(500);
+    at = piece.tiedTouchDot()->localToContent();
+    sim::down(at);
+    sim::moveTo(at + Vec2{0, 30});
+    ASSERT_TRUE(track.recordPos);
+    EXPECT_NE(*track.recordPos, stopped);
+    EXPECT_LT(distance(*track.recordPos, stopped), distance(at + Vec2{0, 30}, stopped));
+    sim::up(at + Vec2{0, 30});
+}
+
+/// On each screen, and each way round the pieces' paths.
+class CutOnEveryScreen : public SceneCutTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
+public:
+    CutOnEveryScreen() : SceneCutTest([](EngineOptions& options) { useDevice(options, std::get<0>(GetParam())); }) {}
+
+    /// Backward only where the path may be walked either way.
+    static int wayRound(const CutObjectSpecial& piece) {
+        return piece.tiedEdge()->directionFixed ? 1 : std::get<1>(GetParam());
+    }
+
+    static bool isCut(const CutObjectSpecial& piece) {
+        return !piece.tiedTouchDot() || piece.tiedTouchDot()->stopReceiveTouchEvent;
+    }
+
+    /// Puts a finger down on the handle and leads the handle along the piece's path, point by point `way` round
+    /// from point `from` to point `to`, in moves of at most 4 units: as exactly as a finger can trace the outline.
+    /// The handle keeps its offset from the dot, which is none but after a lift. False when the dot was lost.
+    static bool trace(CutObjectSpecial& piece, int way, int from, int to) {
+        const CutPath path = piece.walk().outlinePoints;
+        const Vec2 offset = piece.tiedTouchDot()->localToContent() - piece.tiedDragDot()->localToContent();
+        Vec2 at = piece.tiedTouchDot()->localToContent();
+        sim::down(at);
+        // A new piece ignores its first moves.
+        for (int i = 0; i < 5 && from == 0; ++i) sim::moveTo(at += Vec2{0.01, 0});
+        for (int k = from + 1; k <= to && !isCut(piece); ++k) {
+            const Vec2 start = at;
+            const Vec2 end = piece.localToContent(path.at(way * k)) + offset;
+            const int moves = std::max(1, static_cast<int>(std::ceil(distance(start, end) / 4)));
+            for (int move = 1; move <= moves && !isCut(piece); ++move) {
+                sim::moveTo(at = lerp(start, end, 1.0 * move / moves));
+                if (!isCut(piece) && !piece.dotHasFocus()) {
+                    sim::up(at);
+                    ADD_FAILURE() << piece.name << " lost its dot on the way to point " << way * k << " of "
+                                  << path.size();
+                    return false;
+                }
+            }
+        }
+        sim::up(at);
+        return true;
+    }
+
+    /// Cuts every piece of every sheet, lifting the finger at each of `lifts` points of the path and putting it
+    /// back on the handle.
+    void cutEverything(std::initializer_list<double> lifts) {
+        int cut = 0;
+        for (CutMaterialWithOutline* sheet : sheets()) {
+            sim::tap(sheet->localToContent());
+            sim::runFrames(2);
+            while (CutObjectSpecial* piece = activePiece()) {
+                const int way = wayRound(*piece);
+                const int last = piece->walk().outlinePoints.size() - 1;
+                int from = 0;
+                for (const double lift : lifts) {
+                    const int to = static_cast<int>(last * lift);
+                    if (!trace(*piece, way, from, to)) return;
+                    sim::waitMs(400);
+                    from = to;
+                }
+                if (!trace(*piece, way, from, last)) return;
+                ASSERT_TRUE(isCut(*piece)) << piece->name << " is not cut " << (way > 0 ? "forward" : "backward");
+                sim::waitMs(150);
+                ++cut;
+            }
+        }
+        EXPECT_EQ(cut, 7);
+    }
+};
+
+TEST_P(CutOnEveryScreen, EveryPieceTracedExactlyAlongItsPathIsCut) {
+    open();
+    cutEverything({});
+}
+
+TEST_P(CutOnEveryScreen, AFingerLiftedAnywhereAndPutBackOnTheHandleGoesOnCutting) {
+    open();
+    cutEverything({0.15, 0.4, 0.55, 0.8, 0.95});
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, CutOnEveryScreen,
+                         testing::Combine(testing::Values("desktop", "tablet", "phone"), testing::Values(1, -1)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) > 0 ? "Forward" : "Backward");
+                         });
 
 TEST_F(SceneCutTest, LeavingInMidCutLeavesNothingBehind) {
     open();

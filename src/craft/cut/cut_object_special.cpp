@@ -1,7 +1,10 @@
 #include "craft/cut/cut_object_special.h"
 
+#include <cmath>
+
 #include "craft/scissor.h"
 #include "engine/input/touches.h"
+#include "foundation/helpers/display_tree.h"
 #include "foundation/log/logger.h"
 
 namespace tolvo::craft {
@@ -52,6 +55,7 @@ bool CutObjectSpecial::onHandleTouch(const FocusedTouch& event) {
             if (finger_ != kNoFinger || !event.isFinger()) return true;
             finger_ = event.id;
             lastTouch_ = event.position;
+            grip_ = handle->localToContent() - dotOnScreen();
             onDot(TouchPhase::Began, dotOnScreen());
             handle->startDrag();
             TouchManager().setFocus(*handle, event.id);
@@ -66,7 +70,7 @@ bool CutObjectSpecial::onHandleTouch(const FocusedTouch& event) {
                 handle->pauseCut();
             }
             lastTouch_ = event.position;
-            onDot(TouchPhase::Moved, handle->localToContent());
+            onDot(TouchPhase::Moved, handle->localToContent() - grip_);
             if (isFocus_ && !hasFinished_) drawTrack(TouchPhase::Moved, handle->localToContent(), event.id);
             return true;
         }
@@ -79,7 +83,8 @@ bool CutObjectSpecial::onHandleTouch(const FocusedTouch& event) {
             handle->setPosition(contentToLocal(handleHome()));
             handle->pauseCut();
             onDot(TouchPhase::Ended, handle->localToContent());
-            drawTrack(TouchPhase::Ended, handle->localToContent(), event.id);
+            // The track hears only moves: it joins on from where it stopped when the handle moves again.
+            if (trackManager) trackManager->pauseStroke();
             TouchManager().unsetFocus(event.id);
             return true;
         }
@@ -110,7 +115,8 @@ void CutObjectSpecial::onDot(TouchPhase phase, Vec2 onScreen) {
         case TouchPhase::Moved: {
             if (!isFocus_) break;
             const double away = distance(dot->position(), walk_.prevP.value_or(dot->position()));
-            if (follow(onScreen, kStrayDistance) == Step::Strayed) {
+            // The walk is in the piece's frame, which the sheet shows at its own scale.
+            if (follow(onScreen, kStrayDistance / std::abs(getWorldScale(*this).x)) == Step::Strayed) {
                 debugLine(fmt::format("Ooooout ---------> {}", away));
                 isFocus_ = false;
             }

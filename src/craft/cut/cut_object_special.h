@@ -13,9 +13,11 @@ namespace tolvo::craft {
 /// painted as a track on the piece's track canvas. Passing a point erases nothing: the host shows the cut piece.
 class CutObjectSpecial : public CutObject {
 public:
-    /// The drag dot, the handle and the track all give up a finger that strays this far from the dot.
+    /// The drag dot, the handle and the track all give up a finger that strays this far from the dot, on the screen.
     static constexpr double kStrayDistance = 50;
-    /// Where the handle comes back to, from the dot towards the last stamp of the track.
+    /// Where the handle comes back to, on the screen, from the dot towards the last stamp of the track: within the
+    /// stray distance, in the same measure, so that a finger put down on the handle takes it up at any scale of the
+    /// sheets.
     static constexpr double kBackBeside = 46;
 
     CutObjectSpecial(CraftHost& host, CutObjectInfo info);
@@ -56,6 +58,9 @@ private:
     Handle<Scissor> tiedTouchDot_;
     std::optional<Vec2> firstPos_;
     std::optional<Vec2> lastTouch_;
+    /// Where the handle was taken up, from the dot, on the screen: the dot follows the handle's moves from there on,
+    /// and only a handle that strays from that place loses it.
+    Vec2 grip_;
     TouchId finger_ = kNoFinger;
     bool isFocus_ = false;
     bool hasFinished_ = false;

@@ -138,10 +138,11 @@ protected:
     virtual bool takesFocus() const { return true; }
 
     void onEnd() override;
+    /// Stops the stroke's sound and leaves the stroke as it is.
+    void stopStrokeSound();
 
 private:
     void playDrawCue();
-    void stopStrokeSound();
     /// Takes the layer's touch listener away and ends its stroke, letting go of its finger.
     void stopStrokes(PaintLayer& layer);
 

@@ -11,8 +11,8 @@ namespace tolvo::craft {
 /// they never take or release a focus. It records where the last stamp went on the screen, so that the scissor
 /// can come back beside the track.
 ///
-/// A fed stroke may see only moves. It ends, and its sound stops, once no move has come for `kQuietMs`, or when the
-/// feeder ends it.
+/// A fed stroke sees only moves, and goes on until the feeder ends it: a track that pauses, or whose finger is lifted
+/// and comes back, joins on where it stopped. Only its sound stops, once no move has come for `kQuietMs`.
 class MyCanvasManager : public CanvasManager {
 public:
     static constexpr double kQuietMs = 150;
@@ -24,6 +24,8 @@ public:
 
     void addTouchListener() { createTouchEvent(); }
     void removeTouchListener() { removeTouchEvent(); }
+    /// The stroke's sound stops; the stroke is kept, to join on at the next move.
+    void pauseStroke() { stopStrokeSound(); }
 
     Shape& onBrushTranslate(Shape& stamp, Vec2 onScreen) override;
     bool touch(PaintLayer& layer, const TouchEvent& event) override;

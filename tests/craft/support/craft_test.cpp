@@ -215,9 +215,10 @@ void CraftTest::traceAlong(const CutObject& piece, int last) {
     const Vec2 start = onScreen(piece, 0);
     sim::down(start);
     for (int i = 0; i < kIgnoredMoves; ++i) sim::moveTo(start + Vec2{0.1 * (1 + i % 2), 0});
+    const int way = last < 0 ? -1 : 1;
     Vec2 at = start;
-    for (int i = 1; i <= last; ++i) {
-        const Vec2 next = onScreen(piece, i);
+    for (int i = 1; i <= last * way; ++i) {
+        const Vec2 next = onScreen(piece, i * way);
         for (int step = 1; step <= kMovesPerSegment; ++step) sim::moveTo(lerp(at, next, 1.0 * step / kMovesPerSegment));
         at = next;
     }

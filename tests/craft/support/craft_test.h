@@ -32,7 +32,7 @@ protected:
     /// The point of the piece's path on the screen.
     static Vec2 onScreen(const class CutObject& piece, int index);
     /// Drags the finger along the piece's path from its first point to `last`, a few moves per segment, after the
-    /// moves that a new piece ignores.
+    /// moves that a new piece ignores; backward round the path for a `last` below 0.
     static void traceAlong(const CutObject& piece, int last);
 
     Owner host_owner_;
