@@ -177,12 +177,20 @@ TEST_F(Cutting, ALostFingerPutsTheScissorAtRestWithItsSoundPaused) {
     CutObject& bow = pick("b");
     const Scissor& dot = *bow.tiedDragDot();
     const Vec2 start = onScreen(bow, 0);
+    TouchId finger = kNoFinger;
+    bow.tiedDragDot()->touch.listen(bow, [&finger](const TouchEvent& event) {
+        finger = event.id;
+        return false;
+    });
     for (const bool isCancelled : {true, false}) {
         SCOPED_TRACE(isCancelled ? "cancelled" : "lifted");
         sim::down(start);
         for (int i = 1; i <= 8; ++i) sim::moveTo(lerp(start, onScreen(bow, 1), i / 8.0));
         EXPECT_TRUE(dot.isStartToHint());
         EXPECT_TRUE(dot.isStartToCut());
+        // The dot holds the finger while it drags: once the finger has gone, nothing can.
+        ASSERT_NE(finger, kNoFinger);
+        EXPECT_EQ(touches().focusOf(finger), &dot);
         if (isCancelled) {
             sim::cancel();
         } else {
@@ -190,7 +198,6 @@ TEST_F(Cutting, ALostFingerPutsTheScissorAtRestWithItsSoundPaused) {
         }
         EXPECT_FALSE(dot.isStartToHint());
         EXPECT_FALSE(dot.isStartToCut());
-        EXPECT_EQ(touches().focusOf(1), nullptr);
         EXPECT_TRUE(dot.tiedDot().isVisible);
         sim::waitMs(400);
         EXPECT_NEAR(dot.tiedDot().xScale(), Scissor::kDotScale, 0.21);
