@@ -43,6 +43,15 @@ public:
 
     static std::vector<CutMaterialWithOutline*> sheets() { return allOf<CutMaterialWithOutline>(stage()); }
 
+    /// Taps the sheet and gives the piece that it starts with.
+    static CutObjectSpecial& startSheet(CutMaterialWithOutline& sheet) {
+        sim::tap(sheet.localToContent());
+        sim::runFrames(2);
+        CutObjectSpecial* piece = activePiece();
+        if (!piece) throw Error("the sheet " + sheet.name + " started no piece");
+        return *piece;
+    }
+
     static CutObjectSpecial* activePiece() {
         for (CutObjectSpecial* piece : allOf<CutObjectSpecial>(stage())) {
             if (piece->tiedTouchDot() && piece->tiedTouchDot()->isVisible &&
@@ -195,9 +204,7 @@ TEST_F(SceneCutOnATablet, EverySheetLiesWholeOnTheScreenAndItsPiecesAreCut) {
 TEST_F(SceneCutTest, AStrayingHandleStopsTheDotAndComesBackBesideTheTrack) {
     open();
     CutMaterialWithOutline& sheet = *sheets()[1];
-    sim::tap(sheet.localToContent());
-    sim::runFrames(2);
-    CutObjectSpecial& piece = *activePiece();
+    CutObjectSpecial& piece = startSheet(sheet);
     Scissor& handle = *piece.tiedTouchDot();
     Vec2 at = handle.localToContent();
     sim::down(at);
@@ -233,9 +240,7 @@ TEST_F(SceneCutTest, AStrayingHandleStopsTheDotAndComesBackBesideTheTrack) {
 TEST_F(SceneCutTest, AFingerAfterThePieceIsDoneTakesNothing) {
     open();
     CutMaterialWithOutline& sheet = *sheets()[3];
-    sim::tap(sheet.localToContent());
-    sim::runFrames(2);
-    CutObjectSpecial& piece = *activePiece();
+    CutObjectSpecial& piece = startSheet(sheet);
     Scissor& handle = *piece.tiedTouchDot();
     tracePiece(piece);
     // Within the 100 ms before the piece is handed on, the handle takes no finger.
@@ -255,9 +260,7 @@ TEST_F(SceneCutTest, AFingerAfterThePieceIsDoneTakesNothing) {
 TEST_F(SceneCutTest, ALiftStopsTheCrayonAndTheTrackJoinsOnWhereItStopped) {
     open();
     CutMaterialWithOutline& sheet = *sheets()[1];
-    sim::tap(sheet.localToContent());
-    sim::runFrames(2);
-    CutObjectSpecial& piece = *activePiece();
+    CutObjectSpecial& piece = startSheet(sheet);
     const MyCanvasManager& track = sheet.canvasManager();
     Vec2 at = piece.tiedTouchDot()->localToContent();
     sim::down(at);
