@@ -173,22 +173,55 @@ TEST_F(Cutting, AFirstMoveBackwardsWalksTheOutlineTheOtherWay) {
     EXPECT_LE(bow.walk().idx, -2);
 }
 
-TEST_F(Cutting, ALostFingerPutsTheScissorAtRestWithItsSoundPaused) {
+TEST_F(Cutting, ABackwardWalkFollowsTheFingerFromItsFirstMoveAndCutsTheStripsItPasses) {
+    // The bow's outline is a square, whose steps land on its first corner again.
     CutObject& bow = pick("b");
     const Scissor& dot = *bow.tiedDragDot();
+    const CutPath path = bow.walk().outlinePoints;
     const Vec2 start = onScreen(bow, 0);
+    sim::down(start);
+    for (int i = 1; i <= 5; ++i) sim::moveTo(start + Vec2{0.1 * (i % 2), 0});
+    // One move to each point behind the start, a little beside the path and so more than a right angle away from
+    // the way ahead: the dot is on each as the finger passes it, from the very first.
+    const Vec2 beside = (start - onScreen(bow, 1)) * 0.3;
+    constexpr int kWalked = 3;
+    for (int i = 1; i <= kWalked; ++i) {
+        sim::moveTo(onScreen(bow, -i) + beside);
+        EXPECT_LT(distance(dot.position(), path.at(-i)), 1e-9) << "point " << -i;
+    }
+    sim::up(onScreen(bow, -kWalked) + beside);
+    EXPECT_EQ(bow.walk().flag, -1);
+    EXPECT_EQ(bow.walk().count, kWalked);
+    // The strips cut are those of the segments passed, and no others.
+    const EdgeGroup& edges = *bow.tiedEdge();
+    for (int m = 0; m < edges.numMarks(); ++m) {
+        const EdgeMark& mark = edges.mark(m);
+        const bool passed = mark.id + 1 >= path.size() - kWalked;
+        EXPECT_EQ(!mark.tiedRect, passed) << "the strip of segment " << mark.id << " of " << edges.numMarks();
+    }
+}
+
+TEST_F(Cutting, ALostFingerPutsTheScissorAtRestWithItsSoundPaused) {
+    CutObject& bow = pick("b");
+    Scissor& dot = *bow.tiedDragDot();
+    const Vec2 start = onScreen(bow, 0);
+    // The finger's own id, and who holds it as its end reaches the dot: after the dot, while the finger is still
+    // down.
     TouchId finger = kNoFinger;
-    bow.tiedDragDot()->touch.listen(bow, [&finger](const TouchEvent& event) {
-        finger = event.id;
+    DisplayObject* holderAtTheEnd = &dot;
+    dot.touch.listen(dot, [&](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began) finger = event.id;
+        if (event.isOver()) holderAtTheEnd = touches().focusOf(event.id);
         return false;
     });
     for (const bool isCancelled : {true, false}) {
         SCOPED_TRACE(isCancelled ? "cancelled" : "lifted");
+        finger = kNoFinger;
+        holderAtTheEnd = &dot;
         sim::down(start);
         for (int i = 1; i <= 8; ++i) sim::moveTo(lerp(start, onScreen(bow, 1), i / 8.0));
         EXPECT_TRUE(dot.isStartToHint());
         EXPECT_TRUE(dot.isStartToCut());
-        // The dot holds the finger while it drags: once the finger has gone, nothing can.
         ASSERT_NE(finger, kNoFinger);
         EXPECT_EQ(touches().focusOf(finger), &dot);
         if (isCancelled) {
@@ -198,6 +231,7 @@ TEST_F(Cutting, ALostFingerPutsTheScissorAtRestWithItsSoundPaused) {
         }
         EXPECT_FALSE(dot.isStartToHint());
         EXPECT_FALSE(dot.isStartToCut());
+        EXPECT_EQ(holderAtTheEnd, nullptr) << "the dot lets the finger go";
         EXPECT_TRUE(dot.tiedDot().isVisible);
         sim::waitMs(400);
         EXPECT_NEAR(dot.tiedDot().xScale(), Scissor::kDotScale, 0.21);
