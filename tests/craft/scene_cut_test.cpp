@@ -267,8 +267,9 @@ TEST_F(SceneCutTest, ALiftStopsTheCrayonAndTheTrackJoinsOnWhereItStopped) {
     for (int i = 0; i < 5; ++i) sim::moveTo(at += Vec2{0.01, 0});
     for (int k = 1; k <= 6; ++k) sim::moveTo(at = piece.localToContent(piece.walk().outlinePoints.at(k)));
     ASSERT_TRUE(track.strokeSound() && track.strokeSound()->isPlaying());
+    const SoundHandle crayon = *track.strokeSound();
     sim::up(at);
-    EXPECT_FALSE(track.strokeSound()->isPlaying()) << "the crayon stops with the finger";
+    EXPECT_FALSE(crayon.isPlaying()) << "the crayon stops with the finger";
     ASSERT_TRUE(piece.tiedEdgeCanvas->lastP) << "the track goes on";
     const Vec2 stopped = *track.recordPos;
 
