@@ -3,6 +3,7 @@
 #include "engine/display/display.h"
 
 namespace tolvo::painting {
+
 RenderTextureCanvas::RenderTextureCanvas(Size size, std::optional<BaseBrush> brush)
     : BaseCanvas(size, std::move(brush), WithoutPicture{}), texture_(newPixelTexture(size)), kept_(texture_) {
     setView(display::newImageRect(*this, texture_, size));

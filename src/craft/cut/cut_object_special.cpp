@@ -84,7 +84,7 @@ bool CutObjectSpecial::onHandleTouch(const FocusedTouch& event) {
             handle->pauseCut();
             onDot(TouchPhase::Ended, handle->localToContent());
             // The track hears only moves: it joins on from where it stopped when the handle moves again.
-            if (trackManager) trackManager->pauseStroke();
+            if (trackManager) trackManager->stopStrokeSound();
             TouchManager().unsetFocus(event.id);
             return true;
         }

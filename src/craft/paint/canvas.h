@@ -132,14 +132,14 @@ public:
 
     /// The stroke's sound, while it plays.
     const std::optional<SoundHandle>& strokeSound() const { return strokeSound_; }
+    /// Stops the stroke's sound and leaves the stroke as it is, to go on at the next move.
+    void stopStrokeSound();
 
 protected:
     /// Whether strokes hold the finger for their layer. A manager fed by another holder of the finger says no.
     virtual bool takesFocus() const { return true; }
 
     void onEnd() override;
-    /// Stops the stroke's sound and leaves the stroke as it is.
-    void stopStrokeSound();
 
 private:
     void playDrawCue();

@@ -13,7 +13,7 @@ bool MyCanvasManager::touch(PaintLayer& layer, const TouchEvent& event) {
     const bool handled = CanvasManager::touch(layer, event);
     if (!layer.canDraw || event.phase != TouchPhase::Moved) return handled;
     quiet_.cancel();
-    quiet_ = timers_.setTimeout(layer, kQuietMs, [this] { pauseStroke(); });
+    quiet_ = timers_.setTimeout(layer, kQuietMs, [this] { stopStrokeSound(); });
     return handled;
 }
 

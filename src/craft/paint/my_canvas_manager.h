@@ -24,8 +24,6 @@ public:
 
     void addTouchListener() { createTouchEvent(); }
     void removeTouchListener() { removeTouchEvent(); }
-    /// The stroke's sound stops; the stroke is kept, to join on at the next move.
-    void pauseStroke() { stopStrokeSound(); }
 
     Shape& onBrushTranslate(Shape& stamp, Vec2 onScreen) override;
     bool touch(PaintLayer& layer, const TouchEvent& event) override;
