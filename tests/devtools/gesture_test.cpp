@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -118,6 +119,91 @@ TEST_F(GestureTest, ACancelledStrokeRecordsNothingAndLeavesNothingForTheNextStro
     EXPECT_THAT(results(), IsEmpty());
 }
 
+TEST_F(GestureTest, AStrokeEndedWhilePausedLeavesNothingForTheStrokeAfterTheResume) {
+    for (const bool isCancelled : {true, false}) {
+        SCOPED_TRACE(isCancelled ? "cancelled" : "lifted");
+        recogniser->ClearResultList();
+        // A wobbly stroke right and down, and the game pauses under the finger before it is over.
+        sim::down(kStart);
+        for (const Vec2 step : {Vec2{30, 4}, {70, 31}, {118, 62}, {121, 60}, {160, 95}}) sim::moveTo(kStart + step);
+        recogniser->Pause();
+        sim::moveTo(kStart + Vec2{190, 120});
+        if (isCancelled) {
+            sim::cancel();
+        } else {
+            sim::up(kStart + Vec2{190, 120});
+        }
+        recogniser->Resume();
+        EXPECT_THAT(recogniser->points(), IsEmpty());
+
+        // The next stroke goes up, a few units off the line on the way, from below where the last one began.
+        const Vec2 from = kStart + Vec2{-40, 200};
+        sim::down(from);
+        for (const Vec2 step : {Vec2{2, -30}, {-3, -70}, {4, -71}, {1, -120}, {-2, -180}}) sim::moveTo(from + step);
+        sim::up(from + Vec2{-2, -180});
+        EXPECT_THAT(results(), ElementsAre("up"));
+    }
+}
+
+TEST_F(GestureTest, ItFollowsTheFirstFingerAndTheOthersLeaveItsStrokeAlone) {
+    // Several events reach the game within one frame.
+    const auto frame = [](std::initializer_list<std::tuple<PointerId, TouchPhase, Vec2>> events) {
+        for (const auto& [pointer, phase, at] : events) touches().queue(pointer, phase, at);
+        sim::runFrames(1);
+    };
+    using enum TouchPhase;
+    const Vec2 second = kStart + Vec2{-500, 300};
+
+    // A second finger comes down while the first swipes up, moves in the same frames, and is cancelled; the first
+    // then wobbles to the right before it lifts.
+    sim::down(kStart);
+    frame({{1, Moved, kStart + Vec2{3, -40}}, {2, Began, second}});
+    frame({{2, Moved, second + Vec2{60, 10}}, {1, Moved, kStart + Vec2{-2, -90}}, {2, Moved, second + Vec2{120, 25}}});
+    frame({{1, Moved, kStart + Vec2{4, -150}}, {2, Cancelled, {}}});
+    EXPECT_EQ(recogniser->points().size(), 4U);
+    sim::moveTo(kStart + Vec2{9, -151});
+    sim::moveTo(kStart + Vec2{14, -150});
+    sim::up(kStart + Vec2{14, -150});
+    EXPECT_THAT(results(), ElementsAre("up"));
+
+    // A second finger that swipes down and lifts while the first is still drawing records nothing, and its lift
+    // does not end the first finger's stroke.
+    recogniser->ClearResultList();
+    sim::down(kStart);
+    frame({{1, Moved, kStart + Vec2{-50, 2}}, {2, Began, second}});
+    for (int i = 1; i <= 4; ++i)
+        frame({{2, Moved, second + Vec2{5.0 * (i % 2), 50.0 * i}}, {1, Moved, kStart + Vec2{-50.0 - 30 * i, 0}}});
+    sim::up(second + Vec2{0, 200}, 2);
+    EXPECT_THAT(results(), IsEmpty());
+    sim::moveTo(kStart + Vec2{-200, -3});
+    sim::up(kStart + Vec2{-200, -3});
+    EXPECT_THAT(results(), ElementsAre("left"));
+
+    // A finger that went down during another's stroke is not taken up when that one lifts; the next one down is.
+    sim::down(kStart);
+    sim::down(second, 2);
+    sim::moveTo(kStart + Vec2{100, 0});
+    sim::up(kStart + Vec2{100, 0});
+    sim::moveTo(second + Vec2{0, -150}, 2);
+    sim::up(second + Vec2{0, -150}, 2);
+    EXPECT_THAT(results(), ElementsAre("left", "right"));
+    EXPECT_THAT(recogniser->points(), IsEmpty());
+    swipe({0, 150});
+    EXPECT_THAT(results(), ElementsAre("left", "right", "down"));
+}
+
+TEST_F(GestureTest, AStrokeWhoseLiftAnObjectTakesIsDroppedAndTheNextIsHeard) {
+    Rect& button = display::newRect(stage(), kStart + Vec2{300, 0}, {120, 120});
+    button.touch.listen(button, [](const TouchEvent& event) { return event.phase == TouchPhase::Ended; });
+    sim::down(kStart);
+    for (int i = 1; i <= 6; ++i) sim::moveTo(kStart + Vec2{50.0 * i, i % 2 ? 3.0 : -3.0});
+    sim::up(kStart + Vec2{300, 0});
+    EXPECT_THAT(results(), IsEmpty());
+    EXPECT_THAT(recogniser->points(), IsEmpty());
+    swipe({0, -150});
+    EXPECT_THAT(results(), ElementsAre("up"));
+}
+
 TEST_F(GestureTest, InTimerModeTheCollectedPointsAreClassifiedEveryHalfSecondEvenWhilePaused) {
     recogniser->Exit();
     recogniser = makeOwned<GestureRecognizer>(layer, GestureOptions{.timerFlag = true});
@@ -138,6 +224,7 @@ TEST_F(GestureTest, InTimerModeTheCollectedPointsAreClassifiedEveryHalfSecondEve
 TEST_F(GestureTest, TheTrailFollowsTheFingerAndFadesAndExitLeavesNothing) {
     recogniser->Exit();
     const int listeners = touches().touch.count();
+    const int endWatchers = touches().fingerEnded.count();
     recogniser = makeOwned<GestureRecognizer>(layer, GestureOptions{.openGestureTail = true, .isText = true});
     EXPECT_EQ(touches().touch.count(), listeners + 1);
     stage().background = {0.74, 0.9, 1, 1};
@@ -165,6 +252,7 @@ TEST_F(GestureTest, TheTrailFollowsTheFingerAndFadesAndExitLeavesNothing) {
     EXPECT_EQ(recogniser->trail(), nullptr);
     EXPECT_EQ(recogniser->label(), nullptr);
     EXPECT_EQ(touches().touch.count(), listeners);
+    EXPECT_EQ(touches().fingerEnded.count(), endWatchers);
     recogniser->Pause();
     EXPECT_FALSE(recogniser->isPaused());
     recogniser->setText();

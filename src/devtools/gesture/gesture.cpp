@@ -66,6 +66,13 @@ GestureRecognizer::GestureRecognizer(Group& layer, GestureOptions options, BaseS
     if (options.isText) setText();
     listener_ = touches().touch.listen(
         *this, TouchRecordMgr().createFunctionListener([this](const TouchEvent& event) { return onTouch(event); }));
+    // An object that takes the followed finger's end takes the stroke with it: it is dropped as a cancelled one is,
+    // and the next stroke does not wait for an end that never comes.
+    endWatch_ = touches().fingerEnded.listen(*this, [this](const TouchEvent& event) {
+        if (event.id != finger_) return;
+        finger_ = kNoFinger;
+        reset();
+    });
     if (isTimer_) timer_ = timers().every(*this, kTimerMs, [this] { checkGesture(points_); });
 }
 
@@ -89,6 +96,8 @@ void GestureRecognizer::Exit() {
     if (!isStart_) return;
     isStart_ = false;
     listener_.disconnect();
+    endWatch_.disconnect();
+    finger_ = kNoFinger;
     points_.clear();
     resultList_.clear();
     removeObject(textGest_);
@@ -98,32 +107,37 @@ void GestureRecognizer::Exit() {
 }
 
 bool GestureRecognizer::onTouch(const TouchEvent& event) {
+    if (event.phase == TouchPhase::Began) {
+        if (pause_ || finger_ != kNoFinger) return false;
+        finger_ = event.id;
+    } else if (event.id != finger_) {
+        return false;
+    }
+    if (event.isOver()) {
+        endStroke(event);
+        return false;
+    }
     if (pause_) return false;
-    switch (event.phase) {
-        case TouchPhase::Began:
-            points_.push_back(event.position);
-            if (openGestureTail_) {
-                prevPos_ = currPos_ = event.position;
-                colourTrail();
-            }
-            break;
-        case TouchPhase::Moved:
-            points_.push_back(event.position);
-            if (openGestureTail_) drawBezierTail(event.position);
-            if (openGestureAudio_) (void)table_.playIfNotPlaying(*openGestureAudio_);
-            break;
-        case TouchPhase::Ended:
-            if (isTimer_) break;
-            checkGesture(points_);
-            // A stroke too short to classify ends here too: its point is no start for the next one.
-            reset();
-            break;
-        case TouchPhase::Cancelled:
-            // A cancelled stroke is no gesture, in either mode: its points would bend the next one.
-            reset();
-            break;
+    points_.push_back(event.position);
+    if (event.phase == TouchPhase::Began) {
+        if (openGestureTail_) {
+            prevPos_ = currPos_ = event.position;
+            colourTrail();
+        }
+    } else {
+        if (openGestureTail_) drawBezierTail(event.position);
+        if (openGestureAudio_) (void)table_.playIfNotPlaying(*openGestureAudio_);
     }
     return false;
+}
+
+void GestureRecognizer::endStroke(const TouchEvent& event) {
+    finger_ = kNoFinger;
+    if (event.phase == TouchPhase::Ended && isTimer_) return;  // the timer classifies what was collected
+    // A stroke lifted while paused is not heard, and a cancelled one is no gesture: the points of neither may bend
+    // the next stroke. Nor may the one point of a tap.
+    if (event.phase == TouchPhase::Ended && !pause_) checkGesture(points_);
+    reset();
 }
 
 Radiate GestureRecognizer::checkRadiate(const std::vector<Vec2>& points) {

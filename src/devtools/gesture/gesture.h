@@ -7,6 +7,7 @@
 
 #include "engine/display/shape.h"
 #include "engine/display/text.h"
+#include "engine/input/touch_event.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
 #include "foundation/sound/base_sound_list.h"
@@ -50,6 +51,11 @@ struct Radiate {
 /// Recognises one-finger strokes anywhere on the screen: a swipe in one of eight directions, a roll clockwise or
 /// anticlockwise, or a stroke that goes nowhere. Results are appended to a list that the caller reads. It listens
 /// from when it is made until `Exit` or its end, and never takes a touch from anyone.
+///
+/// It follows one finger at a time, the first to go down while none is followed: the other fingers' events leave
+/// its stroke alone. A pause ignores the followed finger's moves but not its end, so that a stroke lifted or
+/// cancelled while paused leaves no point for the next one (in timer mode a lifted stroke's points wait for the
+/// timer, as they do unpaused).
 class GestureRecognizer : public Owner {
 public:
     static constexpr double kAngleDeviate = 15;
@@ -92,6 +98,7 @@ private:
     };
 
     bool onTouch(const TouchEvent& event);
+    void endStroke(const TouchEvent& event);
     void showAt(Vec2 point);
     void colourTrail();
 
@@ -106,10 +113,12 @@ private:
     std::vector<std::string> resultList_;
     Handle<Group> group_;
     std::vector<Dot> dots_;
+    TouchId finger_ = kNoFinger;
     Vec2 prevPos_;
     Vec2 currPos_;
     std::size_t jetIdx_ = 0;
     Connection listener_;
+    Connection endWatch_;
     Timer timer_;
 };
 
