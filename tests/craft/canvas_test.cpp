@@ -38,14 +38,6 @@ protected:
         return sendTouch(layer, {.phase = phase, .id = finger, .position = at, .start = at});
     }
 
-    /// From now on `finger_` is the latest finger that the object hears of.
-    Connection watchFinger(DisplayObject& object) {
-        return object.touch.listen(object, [this](const TouchEvent& event) {
-            finger_ = event.id;
-            return false;
-        });
-    }
-
     /// The alpha of the layer's picture at a point of its own space.
     static int alphaAt(PaintLayer& layer, Vec2 local) {
         const Bitmap pixels = layer.texture().pixels();
@@ -57,8 +49,6 @@ protected:
 
     /// A looping play of a sound that the table holds, standing in for the crayon.
     static SoundHandle loopingPlay() { return ui::soundLoader().play("touch", {.loops = kLoopForever}); }
-
-    TouchId finger_ = kNoFinger;
 };
 
 TEST_F(CanvasTest, CurvesTakeStampsByLengthForSmallBrushesAndByDiameterForLargeOnes) {
@@ -150,15 +140,15 @@ TEST_F(CanvasTest, TheStrokeSoundIsOneAtATimeAndStopsWithTheStroke) {
     PaintLayer& layer = newLayer();
     manager.addCanvas(layer);
     manager.createTouchEvent();
-    watchFinger(layer);
     sim::down({450, 500});
+    const TouchId finger = touches().fingersDown().at(0);
     sim::moveTo({470, 500});
     sim::moveTo({490, 500});
     ASSERT_EQ(plays.size(), 2U);
     EXPECT_FALSE(plays[0].isPlaying());
     EXPECT_TRUE(plays[1].isPlaying());
     // The stroke holds its finger, so that it goes on painting its layer wherever the finger goes.
-    EXPECT_EQ(touches().focusOf(finger_), &layer);
+    EXPECT_EQ(touches().focusOf(finger), &layer);
     sim::up({490, 500});
     EXPECT_FALSE(plays[1].isPlaying());
 }
@@ -174,16 +164,15 @@ TEST_F(CanvasTest, ClearingInMidStrokeLeavesNoListenerSoundOrFocus) {
     sim::down({450, 500});
     sim::moveTo({480, 500});
     ASSERT_TRUE(play && play->isPlaying());
-    Connection watcher = watchFinger(layer);
     sim::moveTo({490, 500});
-    watcher.disconnect();
-    ASSERT_EQ(touches().focusOf(finger_), &layer);
+    const TouchId finger = touches().fingersDown().at(0);
+    ASSERT_EQ(touches().focusOf(finger), &layer);
 
     manager->clear();
     EXPECT_EQ(layer.touch.count(), 0);
     EXPECT_FALSE(play->isPlaying());
     EXPECT_TRUE(manager->canvasList.empty());
-    EXPECT_EQ(touches().focusOf(finger_), nullptr);
+    EXPECT_EQ(touches().focusOf(finger), nullptr);
     sim::up({490, 500});
 
     manager->addCanvas(layer);
@@ -204,16 +193,16 @@ TEST_F(CanvasTest, ARemovedLayerTakesNoMorePaintAndOneNeverAddedChangesNothing) 
     EXPECT_THAT(manager.canvasList, ElementsAre(Handle<PaintLayer>(kept), Handle<PaintLayer>(removed)));
 
     // Removed in mid-stroke, the layer lets its finger go and takes nothing more from it.
-    watchFinger(removed);
     sim::down({850, 500});
     sim::moveTo({870, 500});
     const int stamps = manager.stamps;
-    ASSERT_EQ(touches().focusOf(finger_), &removed);
+    const TouchId finger = touches().fingersDown().at(0);
+    ASSERT_EQ(touches().focusOf(finger), &removed);
     manager.removeCanvas(removed);
     EXPECT_THAT(manager.canvasList, ElementsAre(Handle<PaintLayer>(kept)));
     EXPECT_EQ(manager.layerIn(stage()), &kept);
     EXPECT_FALSE(removed.manager);
-    EXPECT_EQ(touches().focusOf(finger_), nullptr);
+    EXPECT_EQ(touches().focusOf(finger), nullptr);
     sim::moveTo({900, 500});
     sim::up({900, 500});
     EXPECT_EQ(manager.stamps, stamps);
@@ -239,20 +228,20 @@ TEST_F(CanvasTest, AFedStrokeTakesNoFocusRecordsItsLastStampAndGoesOnAfterAPause
         if (event.phase == TouchPhase::Began) touches().setFocus(holder, event.id);
         return true;
     });
-    watchFinger(holder);
     sim::down({1200, 1200});
-    ASSERT_EQ(touches().focusOf(finger_), &holder);
+    const TouchId finger = touches().fingersDown().at(0);
+    ASSERT_EQ(touches().focusOf(finger), &holder);
 
-    EXPECT_TRUE(feed(layer, TouchPhase::Moved, {500, 500}, finger_));
+    EXPECT_TRUE(feed(layer, TouchPhase::Moved, {500, 500}, finger));
     EXPECT_EQ(manager.stamps, 0);
-    feed(layer, TouchPhase::Moved, {540, 500}, finger_);
+    feed(layer, TouchPhase::Moved, {540, 500}, finger);
     EXPECT_GT(manager.stamps, 0);
     ASSERT_TRUE(manager.recordPos);
     // The curve from (500, 500) to the midpoint (520, 500) bends about its start, so its nine stamps lie at
     // 20 t²; the last one at t = 8/9. The layer's scale of 2 is undone on the way to the screen.
     EXPECT_NEAR(manager.recordPos->x, 500 + 20.0 * 64 / 81, 1e-9);
     EXPECT_NEAR(manager.recordPos->y, 500, 1e-9);
-    EXPECT_EQ(touches().focusOf(finger_), &holder);
+    EXPECT_EQ(touches().focusOf(finger), &holder);
 
     ASSERT_TRUE(play && play->isPlaying());
     sim::waitMs(MyCanvasManager::kQuietMs + 20);
@@ -260,7 +249,7 @@ TEST_F(CanvasTest, AFedStrokeTakesNoFocusRecordsItsLastStampAndGoesOnAfterAPause
     // The stroke is kept: the next move joins on from the midpoint where the curve stopped, with no gap.
     ASSERT_EQ(layer.lastP, Vec2(520, 500));
     const int before = manager.stamps;
-    feed(layer, TouchPhase::Moved, {640, 500}, finger_);
+    feed(layer, TouchPhase::Moved, {640, 500}, finger);
     EXPECT_GT(manager.stamps, before);
     ASSERT_TRUE(manager.recordPos);
     EXPECT_GT(manager.recordPos->x, 520);
@@ -268,8 +257,8 @@ TEST_F(CanvasTest, AFedStrokeTakesNoFocusRecordsItsLastStampAndGoesOnAfterAPause
     EXPECT_TRUE(play->isPlaying()) << "and the crayon sounds again";
 
     manager.removeTouchListener();
-    EXPECT_FALSE(feed(layer, TouchPhase::Moved, {560, 500}, finger_));
-    EXPECT_EQ(touches().focusOf(finger_), &holder);
+    EXPECT_FALSE(feed(layer, TouchPhase::Moved, {560, 500}, finger));
+    EXPECT_EQ(touches().focusOf(finger), &holder);
     sim::up({1200, 1200});
 }
 

@@ -205,24 +205,20 @@ TEST_F(Cutting, ALostFingerPutsTheScissorAtRestWithItsSoundPaused) {
     CutObject& bow = pick("b");
     Scissor& dot = *bow.tiedDragDot();
     const Vec2 start = onScreen(bow, 0);
-    // The finger's own id, and who holds it as its end reaches the dot: after the dot, while the finger is still
-    // down.
-    TouchId finger = kNoFinger;
+    // Who holds the finger as its end reaches the dot: after the dot, while the finger is still down.
     DisplayObject* holderAtTheEnd = &dot;
     dot.touch.listen(dot, [&](const TouchEvent& event) {
-        if (event.phase == TouchPhase::Began) finger = event.id;
         if (event.isOver()) holderAtTheEnd = touches().focusOf(event.id);
         return false;
     });
     for (const bool isCancelled : {true, false}) {
         SCOPED_TRACE(isCancelled ? "cancelled" : "lifted");
-        finger = kNoFinger;
         holderAtTheEnd = &dot;
         sim::down(start);
         for (int i = 1; i <= 8; ++i) sim::moveTo(lerp(start, onScreen(bow, 1), i / 8.0));
         EXPECT_TRUE(dot.isStartToHint());
         EXPECT_TRUE(dot.isStartToCut());
-        ASSERT_NE(finger, kNoFinger);
+        const TouchId finger = touches().fingersDown().at(0);
         EXPECT_EQ(touches().focusOf(finger), &dot);
         if (isCancelled) {
             sim::cancel();

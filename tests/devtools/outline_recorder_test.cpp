@@ -62,14 +62,6 @@ protected:
         for (const int number : numbers) points.push_back(piece.vertexOf(number - 1));
         return points;
     }
-    /// The id of the one finger now down. The ids are the engine's, not the driver's.
-    static std::optional<TouchId> fingerDown() {
-        constexpr TouchId kFewerThanAnyTestTakes = 10'000;
-        for (TouchId id = 1; id < kFewerThanAnyTestTakes; ++id) {
-            if (touches().isDown(id)) return id;
-        }
-        return std::nullopt;
-    }
     static std::string status() {
         for (const sim::Leaf& leaf : sim::shownLeaves()) {
             if (leaf.text.starts_with("Status") || leaf.text.starts_with("status")) return leaf.text;
@@ -172,14 +164,15 @@ TEST_F(OutlineRecorder, LeavingInMidCutLeavesNothingBehind) {
     sim::down(from);
     for (int i = 1; i <= 10; ++i) sim::moveTo(lerp(from, to, i / 10.0));
     ASSERT_FALSE(ui::soundLoader().findTargetChannel("cut_scissors").empty());
-    const std::optional<TouchId> finger = fingerDown();
-    ASSERT_TRUE(finger);
-    ASSERT_NE(touches().focusOf(*finger), nullptr);  // the scissor holds it
+    const std::vector<TouchId> down = touches().fingersDown();
+    ASSERT_EQ(down.size(), 1U);
+    const TouchId finger = down.front();
+    ASSERT_NE(touches().focusOf(finger), nullptr);  // the scissor holds it
     sim::tap(sim::findLeaf("back")->center(), 2);
     arriveAt(std::string(test_scene_info::kHome));
     // Nothing holds the finger that was cutting any more.
-    EXPECT_TRUE(touches().isDown(*finger));
-    EXPECT_EQ(touches().focusOf(*finger), nullptr);
+    EXPECT_TRUE(touches().isDown(finger));
+    EXPECT_EQ(touches().focusOf(finger), nullptr);
     sim::up(to);
     sim::runFrames(2);
     const EngineCounts after = engine().counts();

@@ -96,6 +96,35 @@ TEST_F(TouchesTest, AFocusFollowsItsFingerAloneUntilItIsHandedOnOrItsHolderEnds)
     EXPECT_EQ(heardOnTouching(kFarAway), "first:b ");
 }
 
+TEST_F(TouchesTest, TheFingersDownAreTheIdsHeardInTheOrderTheyWentDown) {
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    const auto idAtDown = [this](Vec2 at, PointerId pointer) {
+        sim::down(at, pointer);
+        return last.id;
+    };
+    // The source numbers its pointers in an order of its own.
+    const TouchId first = idAtDown(kSpot, 7);
+    const TouchId second = idAtDown(kFarAway, 2);
+    EXPECT_THAT(touches().fingersDown(), ElementsAre(first, second));
+
+    // A lifted pointer that comes down again is a new finger, the latest; one that comes down again without its lift
+    // loses its old finger.
+    sim::up(kSpot, 7);
+    const TouchId third = idAtDown(kSpot, 7);
+    EXPECT_THAT(touches().fingersDown(), ElementsAre(second, third));
+    const TouchId fourth = idAtDown(kFarAway, 2);
+    EXPECT_THAT(touches().fingersDown(), ElementsAre(third, fourth));
+
+    // A touch that goes down and up within one frame is not left down.
+    touches().queue(3, TouchPhase::Began, kSpot);
+    touches().queue(3, TouchPhase::Ended, kSpot);
+    sim::runFrames(1);
+    EXPECT_THAT(touches().fingersDown(), ElementsAre(third, fourth));
+    engine().suspend();
+    EXPECT_THAT(touches().fingersDown(), IsEmpty());
+}
+
 TEST_F(TouchesTest, MovesMergeAndEveryEndIsObservedEvenOnSuspend) {
     listeningRect(stage(), "rect", true);
     touches().fingerEnded.listen(owner, [this](const TouchEvent&) { log += "ended "; });

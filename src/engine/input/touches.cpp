@@ -93,6 +93,14 @@ bool Touches::isDown(TouchId finger) const {
     return findFinger(fingers_, finger) != nullptr;
 }
 
+std::vector<TouchId> Touches::fingersDown() const {
+    std::vector<TouchId> ids;
+    for (const auto& [pointer, finger] : fingers_) ids.push_back(finger.id);
+    // Each finger's id is one above the last one's.
+    std::ranges::sort(ids);
+    return ids;
+}
+
 void Touches::queue(PointerId pointer, TouchPhase phase, Vec2 position) {
     const auto last = std::ranges::find(queue_.rbegin(), queue_.rend(), pointer, &Input::pointer);
     if (phase == TouchPhase::Moved && last != queue_.rend() && last->phase == TouchPhase::Moved) {

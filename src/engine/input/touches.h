@@ -37,6 +37,8 @@ public:
     void setStageFocus(DisplayObject& holder) { stageFocus_ = holder; }
     DisplayObject* focusOf(TouchId finger) const;
     bool isDown(TouchId finger) const;
+    /// The fingers now down, in the order they went down.
+    std::vector<TouchId> fingersDown() const;
 
     /// Input, in canvas units. It waits for the next `update`; of a finger's moves in a row the last counts.
     void queue(PointerId pointer, TouchPhase phase, Vec2 position);
