@@ -8,6 +8,7 @@
 #include "foundation/config/assets.h"
 #include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/image.h"
+#include "foundation/graphics/palette.h"
 
 namespace tolvo::craft {
 namespace {
@@ -19,7 +20,6 @@ constexpr double kTextGap = 0.55;
 constexpr double kFigureScale = 1.5;
 constexpr double kPulseScale = 1.5;
 constexpr double kPulseMs = 200;
-constexpr Color kInk{0x2f / 255.0, 0x35 / 255.0, 0x47 / 255.0, 1};
 
 }  // namespace
 

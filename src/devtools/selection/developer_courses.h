@@ -7,14 +7,15 @@
 #include "engine/core/color.h"
 #include "engine/core/owner.h"
 #include "engine/display/group.h"
+#include "foundation/graphics/palette.h"
 #include "ui/screens/course.h"
 #include "ui/screens/scene_info.h"
 
 // What the developer lists share: which courses they offer, where a pick leads, and how it gets there.
 namespace tolvo::devtools {
 
-/// The page count of a developer list, in the game's ink: its pages are pale.
-inline constexpr Color kPageCountInk{0.184, 0.208, 0.278, 1};
+/// The page count of a developer list is in the game's ink: its pages are pale.
+inline constexpr Color kPageCountInk = kInk;
 
 /// How the cells of a developer list look.
 struct PickCellLook {

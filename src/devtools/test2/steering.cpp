@@ -9,6 +9,7 @@
 #include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/display_ext.h"
 #include "foundation/graphics/mod_color.h"
+#include "foundation/graphics/palette.h"
 #include "foundation/log/logger.h"
 
 namespace tolvo::devtools {
@@ -18,7 +19,6 @@ using Control = Steering::Control;
 
 constexpr const char* kBackground = "#ff00ffff";
 constexpr double kTriangleStroke = 10;
-constexpr Color kTriangleColour{0.184, 0.208, 0.278, 1};
 constexpr double kTriangleAnchorX = 0.2;
 constexpr int kLayerCount = 4;
 constexpr double kCircleRadius = 40;
@@ -63,7 +63,7 @@ SteeringDemo::SteeringDemo() {
 
     triangle_ = display::newPolygon(*this, {}, {{-500, -300}, {-500, 300}, {500, 0}});
     triangle_->fillColor = kTransparent;
-    triangle_->strokeColor = kTriangleColour;
+    triangle_->strokeColor = kInk;
     triangle_->strokeWidth = kTriangleStroke;
     triangle_->setAnchor({kTriangleAnchorX, 0.5});
     triangle_->setPosition({screen().CX, screen().CY});
