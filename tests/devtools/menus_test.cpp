@@ -7,10 +7,12 @@
 #include "devtools/selection/scene_select.h"
 #include "devtools/selection/scene_select_new.h"
 #include "engine/device/device.h"
+#include "engine/display/capture.h"
 #include "foundation/config/app.h"
 #include "foundation/helpers/display_tree.h"
 #include "menus/popups/calculater.h"
 #include "tests/devtools/support/devtools_test.h"
+#include "tests/engine/support/pixels.h"
 #include "ui/screens/loading.h"
 
 namespace tolvo::devtools {
@@ -140,25 +142,56 @@ TEST_F(MenuTest, InDeveloperModeAVehicleOrAnInsectOpensAtTheLevelPickedWithoutTh
     }
 }
 
+/// What the screen shows within `area`, pixel by pixel, each with where it lies in canvas units.
+std::vector<std::pair<Vec2, Pixel>> shownIn(const Bounds& area) {
+    Picture& shot = display::captureBounds(stage(), area);
+    const Bitmap pixels = display::capturePixels(shot);
+    shot.removeSelf();
+    const double unitsPerPixel = area.width() / pixels.width;
+    std::vector<std::pair<Vec2, Pixel>> shown;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            shown.emplace_back(Vec2{area.xMin, area.yMin} + Vec2{x + 0.5, y + 0.5} * unitsPerPixel, pixels.at(x, y));
+        }
+    }
+    return shown;
+}
+
 TEST_F(MenuTest, TheListsPrintTheirPageCountInInkAndTheTextButtonIsEdgedInBlack) {
+    constexpr Pixel kInkPixel{0x2f, 0x35, 0x47, 255};
     for (const auto& [list, count] :
          {std::pair{ui::scene_info::select_new(1), "1/1"}, std::pair{test_scene_info::select(1), "1/4"}}) {
         open(list);
         const std::optional<sim::Leaf> pages = sim::findLeaf(count);
         ASSERT_TRUE(pages) << count;
-        EXPECT_EQ(dynamic_cast<const Text&>(*pages->object).fillColor, kPageCountInk) << count;
+        // Beside the pale page, the insides of the glyphs show the ink itself.
+        const std::vector<std::pair<Vec2, Pixel>> shown = shownIn(pages->bounds);
+        const auto inked = std::ranges::count_if(
+            shown, [&](const auto& spot) { return testing::Matches(looksLike(kInkPixel))(spot.second); });
+        EXPECT_GT(inked * 20, std::ssize(shown)) << count << ": " << inked << " of " << shown.size() << " inked";
         saveScreenshot(list.name == ui::scene_info::kSelectNew ? "devtools-member-list" : "devtools-course-list");
     }
 
-    // The developers' own button is edged black, as drawn, and dark red while pressed.
+    // The developers' own button is edged black, and dark red while pressed: the pixels that lie wholly inside the
+    // edge's line, of 2 units about the face's rim of 50, show it.
     Group& button = DeveloperScene::createTextButton(scenes().current()->view(), "go", {});
     button.setPosition(screen().center());
-    const auto& face = dynamic_cast<const Circle&>(*button.children().front());
-    EXPECT_EQ(face.strokeColor, kBlack);
-    sim::down(screen().center() + Vec2{50, 50});
-    EXPECT_EQ(face.strokeColor, (Color{0.4, 0.1, 0.2, 1}));
-    sim::up(screen().center() + Vec2{50, 50});
-    EXPECT_EQ(face.strokeColor, kBlack);
+    const Vec2 centre = button.localToContent({50, 50});
+    const auto edge = [&] {
+        std::vector<Pixel> pixels;
+        for (const auto& [at, pixel] : shownIn(Bounds::around(centre, {120, 120}))) {
+            if (std::abs(distance(at, centre) - 50) < 0.35) pixels.push_back(pixel);
+        }
+        EXPECT_GT(pixels.size(), 100U);
+        return pixels;
+    };
+    using testing::Each;
+    EXPECT_THAT(edge(), Each(looksLike(kBlackPixel, 4)));
+    sim::down(centre + Vec2{10, -5});
+    sim::moveTo(centre + Vec2{14, -2});
+    EXPECT_THAT(edge(), Each(looksLike(Pixel{102, 26, 51, 255}, 4)));
+    sim::up(centre + Vec2{14, -2});
+    EXPECT_THAT(edge(), Each(looksLike(kBlackPixel, 4)));
 }
 
 TEST_F(MenuTest, TheCourseListSwipesToItsLastPageWhereTheDevelopersCourseOpensTheCuttingHost) {
