@@ -1,8 +1,12 @@
 #include "craft/cut/fit_letter.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
+#include "engine/device/device.h"
 #include "engine/display/text.h"
+#include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "foundation/config/assets.h"
 #include "foundation/config/screen_metrics.h"
@@ -169,20 +173,6 @@ TEST_F(FitLetterTest, ALetterTakenUpWhileItIsMovedStaysInTheFinger) {
     }
 }
 
-TEST_F(FitLetterTest, ACancelledDragLeavesTheLetterFloatingWhereItIs) {
-    FitLetter& game = play("pen");
-    sim::waitMs(2000);
-    FitLetter::Letter& letter = letterOf(game, 1);
-    const Vec2 from = letter.localToContent();
-    sim::down(from);
-    sim::slide(from, from - Vec2{0, 400});
-    sim::cancel();
-    const Vec2 left = letter.localToContent();
-    sim::waitMs(1000);
-    EXPECT_NEAR(letter.localToContent().y, left.y, 1);
-    EXPECT_EQ(game.count(), 0);
-}
-
 TEST_F(FitLetterTest, LeavingStopsTheWorld) {
     FitLetter& game = play("pen");
     game.removeSelf();
@@ -221,8 +211,55 @@ TEST_P(FitLetterOnEveryScreen, LettersAndSlotsLieWhollyOnTheScreenHoweverTheLett
     }
 }
 
+TEST_P(FitLetterOnEveryScreen, ALetterWhoseDragIsCutShortComesBackOnScreenAndFalls) {
+    FitLetter& game = play("pen");
+    sim::waitMs(2000);
+    const Bounds screenBox = SCREEN_BOUNDS();
+    const Bounds edge = device().info().visibleArea();
+    struct Case {
+        const char* how;
+        std::function<void()> cutShort;
+    };
+    const Case cases[] = {{"the touch cancelled", [] { sim::cancel(); }}, {"the game suspended", [] {
+                                                                               engine().suspend();
+                                                                               sim::waitMs(500);
+                                                                               engine().resume();
+                                                                           }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        FitLetter::Letter& letter = letterOf(game, 1);
+        // Taken by its right edge (it turns upright about its origin in the finger), lifted, and pulled with a
+        // wobble against the left edge of the screen, inset and all, so that the letter hangs off it.
+        Vec2 at = letter.localToContent() + Vec2{letter.text->width() / 2 - 8, 0};
+        sim::down(at);
+        ASSERT_NE(letter.finger, kNoFinger);
+        sim::slide(at, at = {screen().CX, screen().CY}, 6);
+        sim::slide(at, at = {edge.xMin + 40, screen().CY - 30}, 10);
+        for (int wobble = 0; wobble < 6; ++wobble) sim::moveTo(at += Vec2{wobble % 2 == 0 ? -12.0 : 9.0, 5});
+        const double heldAt = letter.localToContent().y;
+        ASSERT_LT(letter.contentBounds().center().x, screenBox.xMin) << "the letter hangs off the screen";
+        c.cutShort();
+        sim::waitMs(1500);
+        const Bounds fallen = letter.contentBounds();
+        EXPECT_TRUE(screenBox.grown(0.5).encloses(fallen))
+            << "at " << fallen.xMin << ", " << fallen.yMin << " to " << fallen.xMax << ", " << fallen.yMax;
+        EXPECT_FALSE(bodyOf(letter)->isSensor());
+        EXPECT_EQ(bodyOf(letter)->gravityScale(), 1);
+        EXPECT_GT(letter.localToContent().y, heldAt + 300) << "it falls";
+        EXPECT_EQ(game.count(), 0) << "a drag cut short places nothing";
+        for (const Handle<FitLetter::Slot>& slot : game.slots()) EXPECT_EQ(slot->text->alpha(), 0);
+    }
+    // The word can still be finished.
+    for (int k = 0; k < 3; ++k) {
+        carry(letterOf(game, k), slotOf(game, k));
+        sim::waitMs(350);
+    }
+    EXPECT_EQ(game.count(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, FitLetterOnEveryScreen,
-                         testing::Values("desktop", "phone", "tablet", "desktop_1920x1080", "desktop_2400x1080"));
+                         testing::Values("desktop", "phone", "tablet", "android", "desktop_1920x1080",
+                                         "desktop_2400x1080"));
 
 }  // namespace
 }  // namespace tolvo::craft

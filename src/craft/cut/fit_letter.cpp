@@ -354,8 +354,13 @@ bool FitLetter::onLetterTouch(Letter& letter, const TouchEvent& event) {
         scene_.transMgr.cancel(*slot->text);
         slot->text->setAlpha(0);
     }
-    // A cancelled drag places nothing: the letter floats where it is until it is taken again.
-    if (event.phase == TouchPhase::Ended) dropLetter(letter);
+    // A drag that the system cut short (a call, an edge swipe, a suspend) places nothing, but it lets the letter go
+    // as a lift does: held weightless off the screen's edge, it could be taken up again by nobody.
+    if (event.phase == TouchPhase::Ended) {
+        dropLetter(letter);
+    } else {
+        backOnScreen(letter);
+    }
     return true;
 }
 
@@ -364,6 +369,10 @@ void FitLetter::dropLetter(Letter& letter) {
     for (const Handle<Slot>& slot : letter.tiedLetters) {
         if (slot->isIdle && slot->contentBounds().contains(origin)) return placeLetter(letter, *slot);
     }
+    backOnScreen(letter);
+}
+
+void FitLetter::backOnScreen(Letter& letter) {
     const BoxMove inside = clampBoxInToBox(letter.contentBounds(), SCREEN_BOUNDS());
     if (!inside.hasMoved) return letGo(letter);
     const Vec2 target = letter.position() + (inside.center - letter.contentBounds().center());

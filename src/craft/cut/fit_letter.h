@@ -99,7 +99,10 @@ private:
     void startPlay();
 
     bool onLetterTouch(Letter& letter, const TouchEvent& event);
+    /// A lift: into the slot under the letter, or else as `backOnScreen`.
     void dropLetter(Letter& letter);
+    /// Brings a letter that is let go back wholly onto the screen, and then lets it go.
+    void backOnScreen(Letter& letter);
     void placeLetter(Letter& letter, Slot& slot);
     void letGo(Letter& letter);
     void showHints(double alpha);
