@@ -62,9 +62,20 @@ TEST_F(ShadowTest, OnAFigureScaledAndTurnedTheShadowsAreBlurredAtItsSizeOnScreen
     std::map<std::string, Size> sizes;
     for (const char* name : {"beak", "belly", "wing-right"}) sizes[name] = part(name).size();
     shadow::create2(timers_, parent_, figure_, layout_.setting(), folder_);
-    // Each silhouette is twice its part's size, in a container that margin larger.
+    // Each silhouette is twice its part's size as the part lies in the figure, in a container that margin larger.
     ASSERT_EQ(parent_.numChildren(), 3);
-    for (DisplayObject* box : parent_.children()) EXPECT_GT(box->width(), 2 * 50) << box->name;
+    for (int k = 0; const char* name : {"beak", "belly", "wing-right"}) {
+        SCOPED_TRACE(name);
+        const Group& box = *parent_.child(k++).asGroup();
+        const Size size = sizes[name];
+        const Size turned = part(name).rotation() == 0 ? size : Size{size.height, size.width};
+        const Bounds drawn = box.contentBounds();
+        EXPECT_NEAR(drawn.width(), 2 * turned.width + 50, 0.5);
+        EXPECT_NEAR(drawn.height(), 2 * turned.height + 50, 0.5);
+        const Bounds silhouette = box.child(0).contentBounds();
+        EXPECT_NEAR(silhouette.width(), 2 * turned.width, 0.5);
+        EXPECT_NEAR(silhouette.height(), 2 * turned.height, 0.5);
+    }
     sim::waitMs(350);
     for (const auto& [name, size] : sizes) {
         SCOPED_TRACE(name);
@@ -80,6 +91,44 @@ TEST_F(ShadowTest, OnAFigureScaledAndTurnedTheShadowsAreBlurredAtItsSizeOnScreen
         EXPECT_NEAR(onScreen.height(), 2 * turned.width + 50, 2);
         const Bitmap pixels = display::capturePixels(shadow);
         EXPECT_GT(pixels.at(pixels.width / 2, pixels.height / 2).a, 60);
+    }
+}
+
+TEST_F(ShadowTest, AFigureStretchedOrMirroredGetsShadowsOfItsOwnSizeEachWay) {
+    struct Case {
+        Vec2 scale;
+        double turn;
+    };
+    for (const Case& c : {Case{{2, 1}, 0}, Case{{-1, 1}, 0}, Case{{1, -1.5}, 0}, Case{{-2, 1}, 90}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale.x << " x " << c.scale.y << ", turned " << c.turn);
+        Group& figure = display::newGroup(stage());
+        figure.name = "penguin";
+        figure.setPosition({900, 900});
+        figure.setScale(c.scale);
+        figure.setRotation(c.turn);
+        for (const char* name : {"beak", "wing-right"}) {
+            Group& part = display::newGroup(figure);
+            part.name = name;
+            Image().newImageRect(part, folder_ + name + ".png");
+        }
+        // A part turned across a figure stretched one way shows stretched the other way.
+        figure.child(1).setRotation(90);
+        shadow::create2(timers_, parent_, figure, layout_.setting(), folder_, {.offsetx = 0, .offsety = 0});
+        sim::waitMs(350);
+        for (DisplayObject* child : figure.children()) {
+            SCOPED_TRACE(child->name);
+            const Group& part = *child->asGroup();
+            ASSERT_EQ(part.numChildren(), 2);
+            // On screen the shadow covers its part's picture and the blur's margin of 25 on every side.
+            const Bounds picture = part.child(1).contentBounds();
+            const Bounds shadow = part.child(0).contentBounds();
+            EXPECT_NEAR(shadow.width(), picture.width() + 50, 2);
+            EXPECT_NEAR(shadow.height(), picture.height() + 50, 2);
+            EXPECT_NEAR(distance(shadow.center(), picture.center()), 0, 1);
+            const Bitmap pixels = display::capturePixels(part.child(0));
+            EXPECT_GT(pixels.at(pixels.width / 2, pixels.height / 2).a, 60);
+        }
+        figure.removeSelf();
     }
 }
 

@@ -1,5 +1,8 @@
 #include "craft/paint/shadow.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/display/display.h"
 #include "engine/display/effect.h"
 #include "engine/files/files.h"
@@ -45,15 +48,25 @@ std::vector<Group*> visibleParts(const Group& figure, const figures::SlotSetting
     return parts;
 }
 
-/// The part's silhouette in a container a margin larger, in `parent` where the part is in the figure.
+/// The part's silhouette in a container a margin larger, in `parent` where the part is in the figure. It is drawn as
+/// the part shows in a frame of `scale` (each way's own size, never mirrored), turned by `turn` within it, so that a
+/// part turned in a figure stretched one way comes out stretched as it shows.
 Container& silhouette(Group& parent, const Group& figure, const Group& part, const std::string& imageFolder,
-                      double alpha, Size size, double turn = 0) {
-    Container& box = display::newContainer(parent, {size.width + kMargin, size.height + kMargin});
-    Picture& picture = Image().newImageRect(box, imageFolder + part.name + ".png");
+                      double alpha, Vec2 scale = {1, 1}, double turn = 0) {
+    const Size size = part.size();
+    const double radians = turn * std::numbers::pi / 180;
+    const double cosine = std::abs(std::cos(radians));
+    const double sine = std::abs(std::sin(radians));
+    const Size shown{scale.x * (cosine * size.width + sine * size.height),
+                     scale.y * (sine * size.width + cosine * size.height)};
+    Container& box = display::newContainer(parent, {shown.width + kMargin, shown.height + kMargin});
+    Group& frame = display::newGroup(box);
+    frame.setScale(scale);
+    Picture& picture = Image().newImageRect(frame, imageFolder + part.name + ".png");
     picture.setSize(size);
+    picture.setRotation(turn);
     picture.fillColor = {0, 0, 0, alpha};
     box.setPosition(part.position() + figure.position());
-    box.setRotation(turn);
     return box;
 }
 
@@ -69,12 +82,12 @@ Picture& blurred(Group& parent, Container& box, const Blur& blur) {
 void shadowEach(TimerManager& timers, Group& parent, Group& figure, const figures::SlotSettings& settings,
                 const std::string& imageFolder, const Options& options, bool atScreenSize) {
     const Blur blur = blurOf(options);
-    // The figure's own scale on screen, whichever way it is turned: its x scale serves both ways.
-    const double figureScale = atScreenSize ? getWorldScale(figure).x : 1;
+    // The figure's size on screen, each way's own; a mirrored figure mirrors its shadows itself.
+    const Vec2 worldScale = getWorldScale(figure);
+    const Vec2 figureScale = atScreenSize ? Vec2{std::abs(worldScale.x), std::abs(worldScale.y)} : Vec2{1, 1};
     const double step = atScreenSize ? kStep2Ms : kStepMs;
     for (Group* part : visibleParts(figure, settings)) {
-        const Size size = atScreenSize ? Size{part->width() * figureScale, part->height() * figureScale} : part->size();
-        Container& box = silhouette(parent, figure, *part, imageFolder, options.shadowAlpha, size,
+        Container& box = silhouette(parent, figure, *part, imageFolder, options.shadowAlpha, figureScale,
                                     atScreenSize ? part->rotation() : 0);
         const Vec2 offset = rotated({options.offsetx, options.offsety}, -part->rotation());
         Handle<Group> partHandle = *part;
@@ -85,8 +98,10 @@ void shadowEach(TimerManager& timers, Group& parent, Group& figure, const figure
                                   if (Group* target = partHandle.get()) {
                                       Picture& baked = display::capture(*target, soft);
                                       if (atScreenSize) {
+                                          // Shown unturned and at one unit a pixel in the figure's frame,
+                                          // as it was drawn.
                                           baked.setRotation(-target->rotation());
-                                          baked.setScale(1 / figureScale);
+                                          baked.setScale({1 / figureScale.x, 1 / figureScale.y});
                                       }
                                       baked.setPosition(offset);
                                       target->insert(0, baked);
@@ -119,7 +134,7 @@ void saveToFile(TimerManager& timers, Group& parent, Group& figure, const figure
     const Status made = files().makeFolders(folder);
     const Blur blur = blurOf(options);
     for (Group* part : visibleParts(figure, settings)) {
-        Container& box = silhouette(parent, figure, *part, imageFolder, options.shadowAlpha, part->size());
+        Container& box = silhouette(parent, figure, *part, imageFolder, options.shadowAlpha);
         const std::string name = part->name;
         timers.setTimeout(box, kSaveStepMs, [&timers, &parent, &box, blur, folder, name, made, options] {
             Picture& soft = blurred(parent, box, blur);
