@@ -10,6 +10,7 @@
 #include "engine/display/display.h"
 #include "engine/files/files.h"
 #include "engine/texture/png.h"
+#include "engine/time/clock.h"
 #include "foundation/config/assets.h"
 #include "foundation/config/screen_metrics.h"
 #include "foundation/graphics/image.h"
@@ -82,12 +83,15 @@ public:
     /// Runs once this save is over; not at all when its steps are stopped.
     void thenRun(Callback next) { waiting_.push_back(std::move(next)); }
 
-    /// Puts the figure on its paper, at a third of its size, just below the topmost object of the view.
+    /// Puts the figure on its paper, at a third of its size, just below the topmost object of the view, until the
+    /// thumbnail is taken or the steps are stopped.
     void compose() {
         FitSkeleton& figure = *figure_;
-        formerParent_ = figure.parent();
-        formerPosition_ = figure.position();
-        formerRotation_ = figure.rotation();
+        found_ = Standing::of(figure);
+        // Stopping the host's timers tells nobody, so the paper looks each frame for the steps still to come.
+        composed_ = gameClock().enterFrame.listen(*this, [this] {
+            if (!isUnderWay()) giveBack();
+        });
         Group& view = host_.view;
         Group& composition = display::newGroup(view);
         composition.toBack();
@@ -108,11 +112,24 @@ public:
     /// Takes the thumbnail and puts the figure back where it was.
     void takeThumb() {
         thumb_ = encodePng(display::capturePixels(*composition_));
-        FitSkeleton& figure = *figure_;
-        if (Group* parent = formerParent_.get()) parent->insert(figure);
-        figure.setPosition(formerPosition_);
-        figure.setRotation(formerRotation_);
-        figure.setScale(1);
+        giveBack();
+    }
+
+    /// Puts the figure back as it was found, among its siblings too, and takes the paper away. Without a parent to
+    /// go back to, the figure goes with the paper.
+    void giveBack() {
+        if (!composed_.isConnected()) return;
+        composed_.disconnect();
+        FitSkeleton* figure = figure_.get();
+        if (Group* parent = found_.parent.get(); figure && parent) {
+            const DisplayObject* above = found_.above.get();
+            const std::optional<int> place =
+                above && above->parent() == parent ? parent->indexOf(*above) : std::nullopt;
+            parent->insert(place.value_or(found_.index), *figure);
+            figure->setPosition(found_.position);
+            figure->setRotation(found_.rotation);
+            figure->setScale(found_.scales);
+        }
         removeObject(composition_);
     }
 
@@ -144,6 +161,26 @@ public:
     }
 
 private:
+    /// Where the figure stood: its parent, its place among its siblings, and its own place, turn and scale.
+    struct Standing {
+        Handle<Group> parent;
+        int index = 0;
+        Handle<DisplayObject> above;
+        Vec2 position;
+        double rotation = 0;
+        Vec2 scales{1, 1};
+
+        static Standing of(const DisplayObject& object) {
+            Standing standing{.position = object.position(), .rotation = object.rotation(), .scales = object.scales()};
+            if (Group* parent = object.parent()) {
+                standing.parent = *parent;
+                standing.index = parent->indexOf(object).value_or(parent->numChildren());
+                if (standing.index + 1 < parent->numChildren()) standing.above = parent->child(standing.index + 1);
+            }
+            return standing;
+        }
+    };
+
     static std::string takeAlone(DisplayObject& layer) {
         const BlendMode blend = layer.blendMode;
         layer.blendMode = kBlendNormal;
@@ -166,9 +203,8 @@ private:
     Handle<FitSkeleton> figure_;
     std::vector<PaintedPart> parts_;
     double scale_ = 1;
-    Handle<Group> formerParent_;
-    Vec2 formerPosition_;
-    double formerRotation_ = 0;
+    Standing found_;
+    Connection composed_;
     Handle<Group> composition_;
     std::string thumb_;
     Timer last_;
@@ -186,6 +222,8 @@ void saveToFile(SaveHost host, FitSkeleton& figure, std::function<void(std::opti
     // back, so that each takes the figure from its own place. A save stopped before its end holds nothing up.
     while (PaintedWriter* stopped = figure.attached<PaintedWriter>()) {
         if (stopped->isUnderWay()) break;
+        // Stopped in this very frame, it may not have given the figure back yet.
+        stopped->giveBack();
         figure.detach(*stopped);
     }
     if (PaintedWriter* running = figure.attached<PaintedWriter>()) {

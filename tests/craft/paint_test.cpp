@@ -277,6 +277,74 @@ TEST_F(PaintTest, LeavingInMidSaveLeavesNeitherFolderNorEntry) {
     EXPECT_THAT(savedList(), ElementsAre());
 }
 
+/// Where a figure stands, as a save must find it and leave it.
+struct Standing {
+    const Group* parent;
+    std::vector<const DisplayObject*> siblings;
+    Vec2 position;
+    double rotation;
+    Vec2 scales;
+
+    static Standing of(const DisplayObject& figure) {
+        std::vector<const DisplayObject*> siblings;
+        if (const Group* parent = figure.parent()) {
+            for (const DisplayObject* child : parent->children()) siblings.push_back(child);
+        }
+        return {figure.parent(), siblings, figure.position(), figure.rotation(), figure.scales()};
+    }
+
+    bool operator==(const Standing&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Standing& standing) {
+    return out << "at " << standing.position.x << ", " << standing.position.y << ", turned " << standing.rotation
+               << ", scaled " << standing.scales.x << " x " << standing.scales.y << ", " << standing.siblings.size()
+               << " siblings";
+}
+
+TEST_F(PaintTest, ASaveLeavesTheFigureAsItFoundItEvenWhenItIsCutShort) {
+    step().setTarget(figure());
+    // Shrunk, stretched a little, turned, moved and under a sibling.
+    figure().setScale({0.8, 0.75});
+    figure().setRotation(12);
+    figure().translate({35, -20});
+    display::newRect(*fit_, {0, 0}, {50, 50}).name = "over the figure";
+    const Standing found = Standing::of(figure());
+    ASSERT_NE(found.siblings.back(), &figure());
+    SaveHost host{.view = view_, .timers = timerHelper_, .courseType = "penguins"};
+    std::vector<std::optional<std::string>> saved;
+    const auto save = [&] {
+        saveToFile(host, figure(), [&](std::optional<std::string> path) { saved.push_back(path); });
+    };
+
+    save();
+    ASSERT_TRUE(sim::waitUntil([&] { return !saved.empty(); }, 3000));
+    ASSERT_TRUE(saved.back());
+    EXPECT_EQ(Standing::of(figure()), found) << "after a whole save";
+
+    // Stopped while the figure stands on its paper, the save gives it back at once, whether or not another is asked
+    // for in the same frame; the next save then takes it from its place and gives it back too.
+    for (const bool saveAgainAtOnce : {false, true}) {
+        SCOPED_TRACE(saveAgainAtOnce ? "saved again at once" : "left");
+        saved.clear();
+        save();
+        sim::waitMs(150);
+        ASSERT_NE(figure().parent(), fit_.get()) << "on its paper";
+        timerHelper_.clear();
+        if (saveAgainAtOnce) save();
+        sim::runFrames(1);
+        EXPECT_EQ(Standing::of(figure()), found) << "after a save cut short";
+        EXPECT_EQ(view_.numChildren(), 2) << "the paper is gone: the figure's screen and the painting";
+        if (saveAgainAtOnce) {
+            sim::waitMs(150);
+            EXPECT_NE(figure().parent(), fit_.get()) << "the next save shows it on its paper";
+            ASSERT_TRUE(sim::waitUntil([&] { return !saved.empty(); }, 3000));
+            EXPECT_TRUE(saved.back());
+            EXPECT_EQ(Standing::of(figure()), found) << "after the next save";
+        }
+    }
+}
+
 TEST_F(PaintTest, TheFolderTakesTheRolesShortName) {
     EXPECT_EQ(paintedFolderName("penguins", "penguins/course_penguin", 1700000000),
               "data/penguins_course_penguin_1700000000");
