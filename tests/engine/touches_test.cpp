@@ -6,6 +6,7 @@
 #include "engine/display/display.h"
 #include "engine/loop/window_events.h"
 #include "engine/render/graphics.h"
+#include "engine/time/clock.h"
 #include "tests/engine/support/engine_test.h"
 
 namespace tolvo {
@@ -134,6 +135,23 @@ TEST_F(TouchesTest, MovesMergeAndEveryEndIsObservedEvenOnSuspend) {
     engine().suspend();
     EXPECT_EQ(log, "rect:b rect:m rect:c ended ");
     EXPECT_EQ(last.position, (Vec2{520, 500}));
+}
+
+TEST_F(TouchesTest, TouchesMadeInOneFrameReachTheGameTogetherWithTheirStartAndTheLastPlace) {
+    listeningRect(stage(), "rect", true);
+    sim::down(kSpot);
+    const auto frame = gameClock().frame();
+    sim::inOneFrame([this] {
+        sim::moveTo({520, 490});
+        sim::moveTo({540, 510});
+        EXPECT_EQ(log, "rect:b ") << "nothing reaches the game inside the frame";
+        sim::inOneFrame([] { sim::moveTo({560, 500}); });
+        sim::up({565, 505});
+    });
+    EXPECT_EQ(gameClock().frame(), frame + 1);
+    EXPECT_EQ(log, "rect:b rect:m rect:e ");
+    EXPECT_EQ(last.start, kSpot);
+    EXPECT_EQ(last.position, (Vec2{565, 505}));
 }
 
 TEST_F(TouchesTest, ATapIsAnEventOfItsOwnAndADragIsNone) {

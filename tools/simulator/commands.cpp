@@ -1,6 +1,8 @@
 #include "tools/simulator/commands.h"
 
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +101,34 @@ void cancelCommand(Arguments& arguments) {
     cancel(finger);
 }
 
+/// "frame down 1 100 200; move 1 110 200; up 1 120 200": the touches, in their order, all in one frame. They are
+/// all read before any is made, so a list with a mistake in it makes none.
+void frameCommand(Arguments& arguments) {
+    std::istringstream list(arguments.rest());
+    std::vector<std::function<void()>> touchList;
+    for (std::string each; std::getline(list, each, ';');) {
+        Arguments touch(each);
+        const std::string& name = touch.command();
+        PointerId finger = 0;
+        Vec2 at;
+        if (name.empty()) continue;
+        if (name == "cancel") {
+            touch.read(finger);
+            touchList.emplace_back([finger] { cancel(finger); });
+        } else if (name == "down" || name == "move" || name == "up") {
+            touch.read(finger, at.x, at.y);
+            void (*act)(Vec2, PointerId) = name == "down" ? down : name == "move" ? moveTo : up;
+            touchList.emplace_back([act, at, finger] { act(at, finger); });
+        } else {
+            throwError("\"frame\" takes touches, not \"{}\"", name);
+        }
+    }
+    require(!touchList.empty(), "\"frame\" needs touches");
+    inOneFrame([&touchList] {
+        for (const auto& touch : touchList) touch();
+    });
+}
+
 void shotCommand(Arguments& arguments) {
     const Status saved = graphics().saveScreenshot(arguments.rest());
     require(static_cast<bool>(saved), "{}", saved.reason());
@@ -119,6 +149,8 @@ Json answer(Arguments& arguments) {
         touchCommand(arguments, command == "down" ? down : command == "move" ? moveTo : up);
     } else if (command == "cancel") {
         cancelCommand(arguments);
+    } else if (command == "frame") {
+        frameCommand(arguments);
     } else if (command == "shot") {
         shotCommand(arguments);
     } else {

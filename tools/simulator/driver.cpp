@@ -14,9 +14,12 @@
 namespace tolvo::sim {
 namespace {
 
+/// How many `inOneFrame` scopes are open.
+int gathering = 0;
+
 void touchFrame(PointerId finger, TouchPhase phase, Vec2 at) {
     if (!engine().isSuspended()) touches().queue(finger, phase, at);
-    runFrames(1);
+    if (gathering == 0) runFrames(1);
 }
 
 int framesIn(double ms) {
@@ -77,6 +80,17 @@ void up(Vec2 at, PointerId finger) {
 
 void cancel(PointerId finger) {
     touchFrame(finger, TouchPhase::Cancelled, {});
+}
+
+void inOneFrame(const std::function<void()>& touch) {
+    ++gathering;
+    try {
+        touch();
+    } catch (...) {
+        --gathering;
+        throw;
+    }
+    if (--gathering == 0) runFrames(1);
 }
 
 void tap(Vec2 at, PointerId finger) {

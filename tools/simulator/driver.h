@@ -21,11 +21,16 @@ void waitMs(double ms);
 /// Runs frames until `isDone`. False when `limitMs` of the game's time were not enough.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& isDone, double limitMs = 10'000);
 
-/// One frame each.
+/// One frame each, unless they are inside `inOneFrame`.
 void down(Vec2 at, PointerId finger = 1);
 void moveTo(Vec2 at, PointerId finger = 1);
 void up(Vec2 at, PointerId finger = 1);
 void cancel(PointerId finger = 1);
+
+/// Runs `touch`, whose touches all reach the game in the one frame that follows it, as a fast hand's do when a frame
+/// is slow. Each is queued as it is made, so the engine sees them in their order. Scopes nest; the outermost runs the
+/// frame.
+void inOneFrame(const std::function<void()>& touch);
 
 void tap(Vec2 at, PointerId finger = 1);
 /// Moves a finger that is down along a line, in `frames` equal moves.
