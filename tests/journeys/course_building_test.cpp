@@ -1,3 +1,5 @@
+#include <map>
+
 #include "car/document/car_data.h"
 #include "tests/journeys/support/workshop_test.h"
 #include "ui/screens/scene_helper.h"
@@ -29,6 +31,118 @@ protected:
         });
     }
 };
+
+/// A fast hand on a slow frame: the moves of a burst all reach the game in one frame. Those on the way stray a few
+/// units off the line, and the last is on `to`.
+void burst(Vec2 from, Vec2 to, int moves = 3) {
+    sim::inOneFrame([&] {
+        for (int move = 1; move < moves; ++move) {
+            sim::moveTo(lerp(from, to, static_cast<double>(move) / moves) + Vec2{move % 2 ? 7.0 : -5.0, 3});
+        }
+        sim::moveTo(to);
+    });
+}
+
+/// Up out of the tray, past the distance at which the list gives the finger to the card.
+constexpr Vec2 kOutOfTheTray{0, -130};
+constexpr double kStillMs = 300;
+
+/// Presses on the card, leaves the tray in one burst and reaches `to` in another, keeps still and lets go: the list
+/// pulls the piece out on the second burst, and no move follows it before the lift.
+void pullInTwoBursts(std::string_view name, Vec2 to) {
+    const Vec2 card = cardPlace(name);
+    sim::down(card);
+    burst(card, card + kOutOfTheTray);
+    burst(card + kOutOfTheTray, to);
+    sim::waitMs(kStillMs);
+    sim::up(to);
+    sim::waitMs(kStillMs);
+}
+
+/// Every piece that a ghost was handed out for is on the car and clear of the tray, and a card shows for as long as a
+/// ghost of its name is free.
+void expectNoneVanished() {
+    std::map<std::string, int> ghosts;
+    std::map<std::string, int> used;
+    std::map<std::string, int> onTheCar;
+    for (const Ghost* ghost : coursePage().ghosts()) {
+        ++ghosts[ghost->piece.name];
+        used[ghost->piece.name] += ghost->isUsed ? 1 : 0;
+        onTheCar[ghost->piece.name] += 0;
+    }
+    const Bounds tray = coursePage().getBounds();
+    for (const car::Piece* piece : car::piecesOf(*bench().buildGroup)) {
+        ++onTheCar[piece->name];
+        EXPECT_FALSE(tray.contains(piece->contentBounds().center())) << piece->name << " lies under the tray";
+    }
+    EXPECT_EQ(bench().tempGroup->numChildren(), 0);
+    EXPECT_EQ(used, onTheCar);
+    const std::vector<std::string> cards = cardNames();
+    for (const auto& [name, count] : ghosts) {
+        EXPECT_EQ(std::ranges::count(cards, name), used[name] < count ? 1 : 0) << "the card of " << name;
+    }
+}
+
+TEST_F(CourseBuilding, EveryCourseCarsTrayPiecesLandWhereTheLastMovePutThemOrGoBackWhateverFrameTheMovesShare) {
+    openSomeCourse();
+    for (const ui::CourseEntry& course : ui::course::courseInfo()) {
+        SCOPED_TRACE(course.key);
+        ui::gotoScene(ui::scene_info::draw(1, std::string(course.key)));
+        waitForScreen(ui::scene_info::kDraw);
+        int hand = 0;
+        for (const Ghost* ghost : coursePage().ghosts()) {
+            SCOPED_TRACE(ghost->piece.name);
+            const std::string& name = ghost->piece.name;
+            const Vec2 twin = middleOf(ghost->piece);
+            switch (hand++ % 3) {
+                case 0: {
+                    // Out of the tray and back onto it before the lift: the piece goes back.
+                    const Vec2 card = cardPlace(name);
+                    sim::down(card);
+                    burst(card, card + kOutOfTheTray);
+                    burst(card + kOutOfTheTray, card + Vec2{40, -10});
+                    sim::waitMs(kStillMs);
+                    sim::up(card + Vec2{40, -10});
+                    sim::waitMs(kStillMs);
+                    break;
+                }
+                case 1: {
+                    // The whole drag in one frame: the list has only decided to give the finger to the card.
+                    const Vec2 card = cardPlace(name);
+                    sim::inOneFrame([&] {
+                        sim::down(card);
+                        burst(card, twin, 4);
+                        sim::up(twin);
+                    });
+                    sim::waitMs(kStillMs);
+                    break;
+                }
+                default:
+                    if (ghost->piece.isBrick()) break;
+                    // Let go on the bare sheet, where it stays to be carried on to its twin.
+                    const Vec2 sheet{screen().CX, (screen().T + coursePage().getBounds().yMin) / 2};
+                    pullInTwoBursts(name, sheet);
+                    expectNoneVanished();
+                    std::vector<car::Piece*> placed = car::piecesOf(*bench().buildGroup);
+                    std::erase_if(placed, [&name](const car::Piece* piece) { return piece->name != name; });
+                    const auto dropped = std::ranges::min_element(
+                        placed, {}, [&sheet](const car::Piece* piece) { return distance(middleOf(*piece), sheet); });
+                    ASSERT_NE(dropped, placed.end());
+                    EXPECT_LT(distance(middleOf(**dropped), sheet), 64) << "it lands where the finger left it";
+                    movePiece(**dropped, twin);
+                    ASSERT_TRUE(ghost->isFitOK());
+                    continue;
+            }
+            expectNoneVanished();
+            EXPECT_FALSE(ghost->isUsed);
+            pullInTwoBursts(name, twin);
+            expectNoneVanished();
+            ASSERT_TRUE(ghost->isFitOK());
+        }
+        EXPECT_TRUE(std::ranges::all_of(coursePage().ghosts(), &Ghost::isFitOK));
+        EXPECT_TRUE(isShown("go"));
+    }
+}
 
 TEST_F(CourseBuilding, EveryCourseCanBeFilledInAndIsSavedAsItsTemplate) {
     openSomeCourse();

@@ -61,6 +61,7 @@ bool PlacementRules::checkCarComplete() const {
 void PlacementRules::begin(Piece& piece, Vec2 finger) {
     bench_.makeScaleSliderVisible(!piece.isBrick());
     Placement::of(piece).followed = finger;
+    Placement::of(piece).hasFollowed = false;
     Placement::of(piece).flag = false;
 }
 
@@ -76,6 +77,7 @@ void PlacementRules::move(Piece& piece, Vec2 finger) {
     if (!placement.flag && piece.isWheel()) place = snapWheel(place, bench_.grids);
     if (!placement.flag && piece.isBrick()) place = snapBrick(place, bench_.grids);
     placement.followed += place - piece.position();
+    placement.hasFollowed = true;
     piece.setPosition(place);
 
     if (placement.flag || !piece.isBrick()) return;

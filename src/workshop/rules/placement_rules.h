@@ -12,6 +12,8 @@ namespace tolvo::workshop {
 struct Placement : Owner {
     /// The finger's position as far as the piece has followed it. A piece that snaps lags behind or runs ahead.
     Vec2 followed;
+    /// It has moved with the finger since the drag began.
+    bool hasFollowed = false;
     /// It would be dropped on the palette or off the screen.
     bool flag = false;
     /// The place of its last good drop; nothing for a piece fresh from the palette.

@@ -23,7 +23,11 @@ void Rules::checkOrder(Piece& piece) {
 }
 
 void Rules::finishMove(Piece& piece, Vec2 finger) {
-    piece.isBrick() ? move(piece, finger) : endCheck(piece, finger);
+    // A piece leaves its card on the move that pulls it out, at the card, and the finger may lift before another
+    // move brings it along. Judged at the finger where it lay, it would stay behind under the palette.
+    const Placement& placement = Placement::of(piece);
+    const bool isLeftOnItsCard = !placement.originPos && !placement.hasFollowed;
+    piece.isBrick() || isLeftOnItsCard ? move(piece, finger) : endCheck(piece, finger);
 }
 
 void Rules::removeUnreachable() {

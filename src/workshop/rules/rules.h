@@ -14,7 +14,8 @@ public:
     void begin(car::Piece& piece, Vec2 finger) override;
     /// Bricks lie beneath everything else, and a wheel stays over the stickers that it touches.
     void checkOrder(car::Piece& piece) override;
-    /// The last word on a piece's place as the finger lifts: a brick snaps once more, any other piece gets `endCheck`.
+    /// The last word on a piece's place as the finger lifts: a brick snaps once more, and so does a new piece that
+    /// has not yet followed the finger; any other piece gets `endCheck`.
     void finishMove(car::Piece& piece, Vec2 finger) override;
     /// Sets `flag` and the alpha of a wheel or sticker, without moving it.
     void endCheck(car::Piece& piece, Vec2 finger) const { testBounds(piece, finger); }

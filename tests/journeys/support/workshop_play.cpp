@@ -112,8 +112,12 @@ std::vector<std::string> cardNames() {
     return names;
 }
 
+Vec2 cardPlace(std::string_view name) {
+    return scrollToCard(name).localToContent();
+}
+
 car::Piece& holdNewPiece(std::string_view name, Vec2 place) {
-    const Vec2 card = scrollToCard(name).localToContent();
+    const Vec2 card = cardPlace(name);
     sim::down(card);
     sim::slide(card, card - Vec2{0, 2 * kDecidingMove}, 2);
     sim::moveTo(place);

@@ -24,6 +24,8 @@ void chooseColor(std::string_view color);
 /// The names on the cards of the list in view.
 std::vector<std::string> cardNames();
 
+/// Scrolls to the piece's card, and gives its place.
+Vec2 cardPlace(std::string_view name);
 /// Scrolls to the piece's card and pulls the piece out. The finger stays down, at `place`.
 car::Piece& holdNewPiece(std::string_view name, Vec2 place);
 /// The same, and lets go. Empty when the drop was refused.
