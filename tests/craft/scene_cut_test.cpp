@@ -1,5 +1,7 @@
 #include "craft/cut/scene_cut.h"
 
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "craft/cut/cut_material_with_outline.h"
@@ -284,6 +286,16 @@ TEST_F(SceneCutTest, ALiftStopsTheCrayonAndTheTrackJoinsOnWhereItStopped) {
     sim::up(at + Vec2{0, 30});
 }
 
+/// How a finger traces: `offLine` units to the right of the line, swaying `wobble` units either way about that, in
+/// moves of `shortest` to `longest` units; before a lift it strays `liftAside` units across the line, and it comes
+/// back down `regrip` units from where the handle rests.
+struct Hand {
+    double offLine = 0, wobble = 0;
+    double shortest = 4, longest = 4;
+    double liftAside = 0;
+    Vec2 regrip{};
+};
+
 /// On each screen, and each way round the pieces' paths.
 class CutOnEveryScreen : public SceneCutTest, public testing::WithParamInterface<std::tuple<const char*, int>> {
 public:
@@ -298,36 +310,56 @@ public:
         return !piece.tiedTouchDot() || piece.tiedTouchDot()->stopReceiveTouchEvent;
     }
 
-    /// Puts a finger down on the handle and leads the handle along the piece's path, point by point `way` round
-    /// from point `from` to point `to`, in moves of at most 4 units: as exactly as a finger can trace the outline.
-    /// The handle keeps its offset from the dot, which is none but after a lift. False when the dot was lost.
-    static bool trace(CutObjectSpecial& piece, int way, int from, int to) {
+    /// Point `k` of the walk `way` round, on the screen. Past the end a closed path goes round again, and an open one
+    /// runs on straight, as a finger goes on until the piece comes free.
+    static Vec2 lineAt(const CutObjectSpecial& piece, const CutPath& path, int way, int k) {
+        const int last = path.size() - 1;
+        if (k <= last) return piece.localToContent(path.at(way * k));
+        if (path.at(0) == path.at(last)) return piece.localToContent(path.at(way * (k - last)));
+        const Vec2 end = path.at(last);
+        return piece.localToContent(end + (end - path.at(last - 1)) * (k - last));
+    }
+
+    /// Puts a finger down on the handle where it rests and leads it along the line itself, point by point `way`
+    /// round from point `from` to point `to`, as `hand` goes, and lifts it. Gives the point where the dot was lost,
+    /// or nothing.
+    std::optional<int> trace(CutObjectSpecial& piece, int way, int from, int to) {
         const CutPath path = piece.walk().outlinePoints;
-        const Vec2 offset = piece.tiedTouchDot()->localToContent() - piece.tiedDragDot()->localToContent();
-        Vec2 at = piece.tiedTouchDot()->localToContent();
+        Vec2 at = piece.tiedTouchDot()->localToContent() + (from == 0 ? Vec2{} : hand.regrip);
         sim::down(at);
         // A new piece ignores its first moves.
-        for (int i = 0; i < 5 && from == 0; ++i) sim::moveTo(at += Vec2{0.01, 0});
+        for (int i = 0; i < 5 && piece.walk().startDelay > 0; ++i) sim::moveTo(at += Vec2{0.01, 0});
+        std::uniform_real_distribution<double> sway(0.3, 0.9), stride(hand.shortest, hand.longest);
+        const auto isLost = [&piece] { return !isCut(piece) && !piece.dotHasFocus(); };
         for (int k = from + 1; k <= to && !isCut(piece); ++k) {
+            const Vec2 point = lineAt(piece, path, way, k);
+            const Vec2 along = point - lineAt(piece, path, way, k - 1);
+            const Vec2 right = Vec2{-along.y, along.x} * (1 / along.length());
+            phase += sway(random);
             const Vec2 start = at;
-            const Vec2 end = piece.localToContent(path.at(way * k)) + offset;
-            const int moves = std::max(1, static_cast<int>(std::ceil(distance(start, end) / 4)));
-            for (int move = 1; move <= moves && !isCut(piece); ++move) {
-                sim::moveTo(at = lerp(start, end, 1.0 * move / moves));
-                if (!isCut(piece) && !piece.dotHasFocus()) {
+            const Vec2 end = point + right * (hand.offLine + hand.wobble * std::sin(phase));
+            for (double gone = 0, length = distance(start, end); gone < length && !isCut(piece);) {
+                gone = std::min(length, gone + stride(random));
+                sim::moveTo(at = lerp(start, end, gone / length));
+                if (isLost()) {
                     sim::up(at);
-                    ADD_FAILURE() << piece.name << " lost its dot on the way to point " << way * k << " of "
-                                  << path.size();
-                    return false;
+                    return k;
                 }
             }
         }
+        if (hand.liftAside > 0 && !isCut(piece)) {
+            // Off the line before the lift: across the way ahead, where the dot does not follow.
+            const Vec2 ahead = lineAt(piece, path, way, to + 1) - at;
+            sim::moveTo(at += Vec2{-ahead.y, ahead.x} * (hand.liftAside / std::max(ahead.length(), 1e-9)));
+        }
+        const bool wasLost = isLost();
         sim::up(at);
-        return true;
+        return wasLost ? std::optional(to) : std::nullopt;
     }
 
-    /// Cuts every piece of every sheet, lifting the finger at each of `lifts` points of the path and putting it
-    /// back on the handle.
+    /// Cuts every piece of every sheet, lifting the finger at each of `lifts` parts of the path and putting it back
+    /// on the handle. A dot lost on the way is counted; the finger is lifted and put back on the handle, and goes on
+    /// along the line from the dot.
     void cutEverything(std::initializer_list<double> lifts) {
         int cut = 0;
         for (CutMaterialWithOutline* sheet : sheets()) {
@@ -336,14 +368,28 @@ public:
             while (CutObjectSpecial* piece = activePiece()) {
                 const int way = wayRound(*piece);
                 const int last = piece->walk().outlinePoints.size() - 1;
+                std::vector<int> ends;
+                for (const double lift : lifts) ends.push_back(static_cast<int>(last * lift));
+                ends.push_back(last + 10);
                 int from = 0;
-                for (const double lift : lifts) {
-                    const int to = static_cast<int>(last * lift);
-                    if (!trace(*piece, way, from, to)) return;
+                phase = 0;
+                for (const int to : ends) {
+                    while (!isCut(*piece)) {
+                        const std::optional<int> lostAt = trace(*piece, way, from, to);
+                        if (!lostAt) break;
+                        lost.push_back(piece->name + " at point " + std::to_string(way * *lostAt) + " of " +
+                                       std::to_string(last + 1) +
+                                       (from == 0 ? "" : ", after a lift at point " + std::to_string(way * from)));
+                        if (lost.size() > 100) FAIL() << "the cut goes on losing its dot";
+                        sim::waitMs(400);
+                        // Back onto the line where the dot is.
+                        from = std::max(0, way * piece->walk().idx - 1);
+                    }
+                    // The dot may be ahead of the finger, and done before it.
+                    if (isCut(*piece)) break;
                     sim::waitMs(400);
                     from = to;
                 }
-                if (!trace(*piece, way, from, last)) return;
                 ASSERT_TRUE(isCut(*piece)) << piece->name << " is not cut " << (way > 0 ? "forward" : "backward");
                 sim::waitMs(150);
                 ++cut;
@@ -351,20 +397,45 @@ public:
         }
         EXPECT_EQ(cut, 7);
     }
+
+    Hand hand;
+    std::mt19937 random{7};
+    double phase = 0;
+    /// Where the dot was lost.
+    std::vector<std::string> lost;
 };
 
 TEST_P(CutOnEveryScreen, EveryPieceTracedExactlyAlongItsPathIsCut) {
     open();
     cutEverything({});
+    EXPECT_THAT(lost, testing::IsEmpty());
 }
 
-TEST_P(CutOnEveryScreen, AFingerLiftedAnywhereAndPutBackOnTheHandleGoesOnCutting) {
+TEST_P(CutOnEveryScreen, AFingerPutBackOnTheHandleLeadsItAlongTheLineAndGoesOnCutting) {
     open();
     cutEverything({0.15, 0.4, 0.55, 0.8, 0.95});
+    EXPECT_THAT(lost, testing::IsEmpty());
+}
+
+TEST_P(CutOnEveryScreen, AFingerLiftedBesideTheLineAndPutBackBesideTheHandleLeadsItBackOntoTheLine) {
+    hand = {.liftAside = 20, .regrip = {5, -4}};
+    open();
+    cutEverything({0.15, 0.4, 0.55, 0.8, 0.95});
+    EXPECT_THAT(lost, testing::IsEmpty());
+}
+
+TEST_P(CutOnEveryScreen, AWobblyFingerThatLiftsThreeTimesAPieceSeldomLosesTheDot) {
+    // Swaying a dozen units either side of the line at an uneven pace: where the dot is lost, the finger is put back
+    // on the handle and goes on.
+    hand = {.wobble = 12, .shortest = 2, .longest = 10, .regrip = {-4, 6}};
+    open();
+    cutEverything({0.3, 0.55, 0.8});
+    EXPECT_LE(lost.size(), 2u) << testing::PrintToString(lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, CutOnEveryScreen,
-                         testing::Combine(testing::Values("desktop", "tablet", "phone"), testing::Values(1, -1)),
+                         testing::Combine(testing::Values("desktop", "tablet", "phone", "android"),
+                                          testing::Values(1, -1)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param)) +
                                     (std::get<1>(info.param) > 0 ? "Forward" : "Backward");

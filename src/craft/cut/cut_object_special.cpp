@@ -55,7 +55,6 @@ bool CutObjectSpecial::onHandleTouch(const FocusedTouch& event) {
             if (finger_ != kNoFinger || !event.isFinger()) return true;
             finger_ = event.id;
             lastTouch_ = event.position;
-            grip_ = handle->localToContent() - dotOnScreen();
             onDot(TouchPhase::Began, dotOnScreen());
             handle->startDrag();
             TouchManager().setFocus(*handle, event.id);
@@ -70,7 +69,9 @@ bool CutObjectSpecial::onHandleTouch(const FocusedTouch& event) {
                 handle->pauseCut();
             }
             lastTouch_ = event.position;
-            onDot(TouchPhase::Moved, handle->localToContent() - grip_);
+            // The dot follows the handle itself: its first move after the handle is taken up runs from the dot to
+            // the handle, so a handle put back beside the dot leads it on from there, and back onto the line.
+            onDot(TouchPhase::Moved, handle->localToContent());
             if (isFocus_ && !hasFinished_) drawTrack(TouchPhase::Moved, handle->localToContent(), event.id);
             return true;
         }

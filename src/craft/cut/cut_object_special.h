@@ -58,9 +58,6 @@ private:
     Handle<Scissor> tiedTouchDot_;
     std::optional<Vec2> firstPos_;
     std::optional<Vec2> lastTouch_;
-    /// Where the handle was taken up, from the dot, on the screen: the dot follows the handle's moves from there on,
-    /// and only a handle that strays from that place loses it.
-    Vec2 grip_;
     TouchId finger_ = kNoFinger;
     bool isFocus_ = false;
     bool hasFinished_ = false;
