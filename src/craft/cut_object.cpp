@@ -152,6 +152,9 @@ CutObject::Step CutObject::follow(Vec2 onScreen, double strayDistance) {
 
 void CutObject::advance(Vec2 from, Vec2 to) {
     Scissor& dot = *tiedDragDot_;
+    // A dot within rounding of its target is on it, and a move that reaches it within rounding reaches it: left a
+    // hair short, the dot would not count the point, and the angle to so near a target is no direction at all.
+    const double tolerance = walk_.outlinePoints.tolerance();
     // Each turn either reaches a point, which takes at least one point off the walk, or ends the step.
     for (int turns = 0; turns <= walk_.outlinePoints.size() * 2 && !isFinished_; ++turns) {
         const Vec2 at = dot.position();
@@ -162,7 +165,8 @@ void CutObject::advance(Vec2 from, Vec2 to) {
             walk_.prevDelta = 0;
             return;
         }
-        if (away == 0) {
+        if (away <= tolerance) {
+            dot.setPosition(target);
             // On its target, as when the walk has just turned backward: the same movement goes on to the next point.
             walk_.idx += walk_.flag;
             if (checkFinished()) return;
@@ -171,19 +175,20 @@ void CutObject::advance(Vec2 from, Vec2 to) {
         const double theta = angleBetween(target - at, to - from);
         if (theta >= kRightAngle) return;
         dot.cut();
-        double along = moved * std::cos(toRadians(theta));
+        const double along = moved * std::cos(toRadians(theta));
         walk_.prevDelta = 0;
-        const bool reaches = along >= away;
+        const bool reaches = along >= away - tolerance;
         if (reaches) {
-            walk_.prevDelta = along - away;
-            along = away;
+            walk_.prevDelta = std::max(0.0, along - away);
             ++walk_.count;
+            dot.setPosition(target);
             piecesCut();
             walk_.idx += walk_.flag;
             if (checkFinished()) return;
+        } else {
+            dot.setPosition(at + (target - at) * (along / away));
+            return;
         }
-        dot.setPosition(at + (target - at) * (along / away));
-        if (!reaches) return;
         const double rest = walk_.prevDelta / std::cos(toRadians(theta));
         from = to - (to - from) * (rest / moved);
     }

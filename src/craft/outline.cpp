@@ -1,5 +1,6 @@
 #include "craft/outline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -61,6 +62,14 @@ void fillWithBrush(Shape& shape, const std::string& brush, Color tint) {
     // A brush that is not shipped leaves the plain tint.
     if (Image().getImageInfo(brush)) shape.setFill(FilePath{brush});
     shape.fillColor = tint;
+}
+
+double pathTolerance(const std::vector<Vec2>& points) {
+    // Doubles round at about 1e-16 of a value; a few hundred roundings stay well under this.
+    constexpr double kRoundings = 1e-12;
+    double size = 1;
+    for (const Vec2& point : points) size = std::max({size, std::abs(point.x), std::abs(point.y)});
+    return size * kRoundings;
 }
 
 Vec2 CutPath::at(int index) const {
@@ -183,7 +192,11 @@ std::vector<Vec2> cutPathOf(const RawPath& raw) {
         if (raw.source == PathSource::Box && points.size() < 4) points = {raw.points.begin(), raw.points.end() - 1};
         // A path that the resampling already brought back to its start is closed: its start again would make a
         // segment of no length, which a walk passes without cutting, so that every later strip was one behind.
-        if (points.size() < 2 || points.back() != points.front()) points = closed(std::move(points));
+        if (points.size() < 2 || distance(points.back(), points.front()) > pathTolerance(points)) {
+            points = closed(std::move(points));
+        } else {
+            points.back() = points.front();
+        }
     }
     return points;
 }

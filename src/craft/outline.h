@@ -20,12 +20,16 @@ inline constexpr double kCutSpacing = 10;
 /// The tracer's coarseness, in the picture's pixels.
 inline constexpr double kTraceCoarseness = 2;
 
+/// How far apart two places of a path may lie and still be one: a few roundings at the size of its coordinates, far
+/// below any step of a walk. Every comparison of places along a path goes by it.
+double pathTolerance(const std::vector<Vec2>& points);
+
 /// The points of a path in walking order, read forward from 0 to `size() - 1`. A closed path, whose last point is
 /// its first, can also be walked backward: index -1 is the last point but one, down to `1 - size()`, the first.
 class CutPath {
 public:
     CutPath() = default;
-    explicit CutPath(std::vector<Vec2> points) : points_(std::move(points)) {}
+    explicit CutPath(std::vector<Vec2> points) : points_(std::move(points)), tolerance_(pathTolerance(points_)) {}
 
     /// The forward length.
     int size() const { return static_cast<int>(points_.size()); }
@@ -35,9 +39,12 @@ public:
     /// The forward index that `index` names.
     int forwardIndex(int index) const;
     const std::vector<Vec2>& points() const { return points_; }
+    /// `pathTolerance` of the points.
+    double tolerance() const { return tolerance_; }
 
 private:
     std::vector<Vec2> points_;
+    double tolerance_ = 0;
 };
 
 /// One mark of an edge group: a cut segment's strip, or a vertex's dot. It stands on its place and is turned

@@ -201,6 +201,47 @@ TEST_F(Cutting, ABackwardWalkFollowsTheFingerFromItsFirstMoveAndCutsTheStripsItP
     }
 }
 
+TEST_F(Cutting, AFingerSwayingFromPointToPointTakesTheDotRoundEitherWay) {
+    // Along the sides of the turned square the finger comes to each point from a little to one side and then the
+    // other, so that each move carries the dot exactly to the point but for a rounding: the dot must count each
+    // point and go on from it, however the rounding falls.
+    // The tail's path, a square at no whole place, is walked forward only.
+    plant(
+        figureFile("export/tail.outline"),
+        R"([{"x": -20.37, "y": -20.13}, {"x": 19.63, "y": -20.13}, {"x": 19.63, "y": 19.87}, {"x": -20.37, "y": 19.87},
+              {"x": -20.37, "y": -20.13}])");
+    for (const char* name : {"a", "b"}) {
+        for (const int way : {1, -1}) {
+            if (name == std::string("a") && way < 0) continue;
+            SCOPED_TRACE(std::string(name) + (way > 0 ? " forward" : " backward"));
+            CutObject& piece = pick(name);
+            const int n = piece.walk().outlinePoints.size();
+            const auto ahead = [&](int k) { return onScreen(piece, way * k) - onScreen(piece, way * (k - 1)); };
+            const auto isStraight = [&](int k) {
+                return k >= 2 && k + 1 < n && distance(ahead(k - 1), ahead(k)) < 1e-6 &&
+                       distance(ahead(k), ahead(k + 1)) < 1e-6;
+            };
+            Vec2 at = onScreen(piece, 0);
+            sim::down(at);
+            for (int i = 1; i <= 5; ++i) sim::moveTo(at + Vec2{0.1 * (i % 2), 0});
+            // The first move is plainly away from the way ahead, at the corner where the path starts, to walk back.
+            const Vec2 firstAside = way > 0 ? Vec2{} : (onScreen(piece, 0) - onScreen(piece, 1)) * 0.3;
+            int k = 1;
+            for (; k < n - 1 && !piece.isFinished(); ++k) {
+                const Vec2 across = Vec2{-ahead(k).y, ahead(k).x} * (0.4 * (k % 2 ? 1 : -1));
+                sim::moveTo(at = onScreen(piece, way * k) + (k == 1 ? firstAside : isStraight(k) ? across : Vec2{}));
+                if (piece.walk().count != k) break;
+            }
+            EXPECT_TRUE(piece.isFinished()) << "the dot stopped at point " << piece.walk().idx - way << " of " << n
+                                            << " with the finger on point " << way * k;
+            EXPECT_EQ(piece.walk().count, n - 2) << "every point up to the last but one counted";
+            sim::up(at);
+            manager().clear();
+            manager_ = {};
+        }
+    }
+}
+
 TEST_F(Cutting, ALostFingerPutsTheScissorAtRestWithItsSoundPaused) {
     CutObject& bow = pick("b");
     Scissor& dot = *bow.tiedDragDot();

@@ -27,6 +27,26 @@ TEST(CutPaths, ThinToTheSpacingAlongEachSegment) {
                 ElementsAre(Vec2{0, 0}, Vec2{0, 0}, Vec2{2, 0}, Vec2{3, 0}, Vec2{4, 0}, Vec2{5, 0}));
 }
 
+TEST(CutPaths, ABoxAtAnyPlaceClosesOnItsStartWithNoSliverOfASegment) {
+    // Whether the steps along the sides come back onto the start, or within a rounding of it, depends on where the
+    // box lies: at none of these places may the path end in a segment of no real length, nor a hair off its start.
+    int slivers = 0;
+    for (int i = 0; i < 48; ++i) {
+        for (int j = 0; j < 48; ++j) {
+            for (const Size size : {Size{30, 20}, Size{40, 40}, Size{60, 30}, Size{100, 80}}) {
+                const Vec2 at{-50 + i * 0.37 + 0.013, -40 + j * 0.29 + 0.007};
+                const Points box{at, at + Vec2{size.width, 0}, at + Vec2{size.width, size.height},
+                                 at + Vec2{0, size.height}, at};
+                const Points cut = cutPathOf({box, PathSource::Trace});
+                const auto shortest =
+                    std::ranges::adjacent_find(cut, [](Vec2 a, Vec2 b) { return distance(a, b) < 1e-6; });
+                if (cut.front() != cut.back() || shortest != cut.end()) ++slivers;
+            }
+        }
+    }
+    EXPECT_EQ(slivers, 0) << "of " << 48 * 48 * 4 << " boxes";
+}
+
 TEST(CutPaths, AClosedPathWalksBackFromItsStart) {
     const CutPath path({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
     std::vector<Vec2> walked;
