@@ -83,6 +83,23 @@ public:
         sim::up(at);
     }
 
+    /// Cuts every piece of every sheet, one sheet after another.
+    static void cutEveryPiece() {
+        int cut = 0;
+        for (CutMaterialWithOutline* sheet : sheets()) {
+            sim::tap(sheet->localToContent());
+            sim::runFrames(2);
+            while (CutObjectSpecial* piece = activePiece()) {
+                tracePiece(*piece);
+                sim::waitMs(150);
+                ASSERT_NE(activePiece(), piece) << piece->name << " is not cut";
+                ++cut;
+            }
+            EXPECT_FALSE(sheet->isActive);
+        }
+        EXPECT_EQ(cut, 7);
+    }
+
     EngineCounts before;
 };
 
@@ -114,26 +131,9 @@ TEST_F(SceneCutTest, ATapStartsASheetWhereItLiesAndTracingPaintsTheTrackInItsFru
     EXPECT_GT(solid, 1000);
 }
 
-/// Cuts every piece of every sheet, one sheet after another.
-void cutEverything() {
-    int cut = 0;
-    for (CutMaterialWithOutline* sheet : allOf<CutMaterialWithOutline>(stage())) {
-        sim::tap(sheet->localToContent());
-        sim::runFrames(2);
-        while (CutObjectSpecial* piece = SceneCutTest::activePiece()) {
-            SceneCutTest::tracePiece(*piece);
-            sim::waitMs(150);
-            ASSERT_NE(SceneCutTest::activePiece(), piece) << piece->name << " is not cut";
-            ++cut;
-        }
-        EXPECT_FALSE(sheet->isActive);
-    }
-    EXPECT_EQ(cut, 7);
-}
-
 TEST_F(SceneCutTest, EveryPieceCutPutsTheFigureTogetherAndTheLettersFallOnIt) {
     open();
-    cutEverything();
+    cutEveryPiece();
     // The host hears a second after the last piece, as the sheets begin to fade.
     sim::waitMs(900);
     EXPECT_TRUE(allOf<FitLetter>(stage()).empty());
@@ -167,7 +167,7 @@ TEST_F(SceneCutTest, EveryPieceCutPutsTheFigureTogetherAndTheLettersFallOnIt) {
 
 TEST_F(SceneCutTest, LeavingWhileTheLettersFallLeavesNothingBehind) {
     open();
-    cutEverything();
+    cutEveryPiece();
     sim::waitMs(1100 + 3000);
     ASSERT_EQ(allOf<FitLetter>(stage()).size(), 1u);
     EXPECT_TRUE(physics().isRunning());
