@@ -218,6 +218,34 @@ TEST_F(Track, APlacedPieceMovesAfterALongPressAndOtherwiseTheViewDoes) {
     EXPECT_TRUE(selected() == &spring && !level().toolbar().grip().isHeld());
 }
 
+TEST_F(Track, AfterAFallAPlacedPieceMovesAfterALongPressHoweverLongTheLevelIsLeft) {
+    const std::string car = plantCourseCar(kSmallCar);
+    // From the end of the glide back to the start on.
+    for (const double idleMs : {1500.0, 20'000.0, 60'000.0}) {
+        SCOPED_TRACE(idleMs);
+        enterLevel(2, car);
+        BarPiece& road = placePiece(*barItems()[0], placeOf(level().level().startPosMark()) + Vec2{300, -300});
+        sim::tapOn("go");
+        sim::down(pedal(1));
+        ASSERT_TRUE(sim::waitUntil([] { return level().isInEmergency(); }, 20'000));
+        sim::up(pedal(1));
+        choose("replay");
+        sim::waitMs(idleMs);
+        ASSERT_FALSE(selected());
+
+        const Vec2 from = road.center();
+        const Vec2 place = placeOf(road);
+        const Vec2 view = startOnScreen();
+        sim::down(from);
+        sim::waitMs(300);
+        sim::slide(from, from + Vec2{400, 0}, 12);
+        sim::up(from + Vec2{400, 0});
+        // The first move of a placed piece only takes hold of it.
+        EXPECT_GT(onScreen(placeOf(road)).x - onScreen(place).x, 300) << "the piece follows the finger";
+        EXPECT_LT(distance(startOnScreen(), view), 1) << "and the view stays";
+    }
+}
+
 TEST_F(Track, ThePowerAndTheSirensStopForACancelAndAPause) {
     enter("road 20000\n start 700\n star 1500 times=3 every=500\n finish 19000", kAmbulance);
     const auto sirens = [] { return isPlaying("build_light1") || isPlaying("build_light2"); };
