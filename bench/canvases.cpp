@@ -11,9 +11,7 @@
 #include "engine/render/renderer.h"
 #include "foundation/config/screen_metrics.h"
 #include "painting/brush_presets.h"
-#include "painting/dual_render_texture.h"
-#include "painting/render_texture_canvas.h"
-#include "painting/test_canvas.h"
+#include "tests/painting/support/canvas_kinds.h"
 
 namespace tolvo::bench {
 namespace {
@@ -37,47 +35,12 @@ constexpr double kTimesAsLong = 1.5;
 /// The presets that stamp the most, or the largest, stamps along a line.
 constexpr std::string_view kHeavyPresets[] = {"brush_3lines", "brush08", "brush11"};
 
-struct Kind {
-    std::string_view name;
-    BaseCanvas& (*make)(Size size, const BaseBrush& brush);
-    /// What its owner calls when the game comes back, without the wait of a canvas that waits; none for a canvas
-    /// that has no such call.
-    void (*redraw)(BaseCanvas& canvas) = nullptr;
-};
-
-const Kind kKinds[] = {
-    {"snapshot canvas",
-     [](Size size, const BaseBrush& brush) -> BaseCanvas& { return stage().add<BaseCanvas>(size, brush); }},
-    {"texture canvas",
-     [](Size size, const BaseBrush& brush) -> BaseCanvas& { return stage().add<RenderTextureCanvas>(size, brush); },
-     [](BaseCanvas& canvas) { static_cast<RenderTextureCanvas&>(canvas).onSystemResume(); }},
-    {"stroke canvas",
-     [](Size size, const BaseBrush& brush) -> BaseCanvas& { return stage().add<TestCanvas>(size, brush); },
-     [](BaseCanvas& canvas) { static_cast<TestCanvas&>(canvas).onSystemResume(); }},
-    {"masked canvas",
-     [](Size size, const BaseBrush& brush) -> BaseCanvas& {
-         MaskedCanvas& canvas = stage().add<MaskedCanvas>(size, brush);
-         canvas.setView(display::newImageRect(canvas, canvas.texturePtr(), size));
-         canvas.setStandInView(display::newImageRect(canvas, canvas.standInTexturePtr(), size));
-         canvas.setShape([](Vec2) { return true; });
-         return canvas;
-     },
-     // Its own call waits 40 ms and then does this.
-     [](BaseCanvas& canvas) { static_cast<MaskedCanvas&>(canvas).TestCanvas::onSystemResume(); }},
-    {"colouring canvas",
-     [](Size size, const BaseBrush& brush) -> BaseCanvas& {
-         return stage().add<DualRenderTexture>(
-             size, brush, painting::Material{{"assets/images/brushes/color.png"}, size}, [](Vec2) { return true; });
-     },
-     [](BaseCanvas& canvas) { static_cast<DualRenderTexture&>(canvas).onSystemResume(); }},
-};
-
 /// A canvas as large as the screen, in the middle of it, painted with the preset in one colour.
-BaseCanvas& screenCanvas(const Kind& kind, std::string_view preset, std::string_view colour) {
+BaseCanvas& screenCanvas(const CanvasKind& kind, std::string_view preset, std::string_view colour) {
     BaseBrush brush;
     brush.loadPreset(brushes::preset(preset).value());
     brush.setColor(colour);
-    BaseCanvas& canvas = kind.make(screen().size(), brush);
+    BaseCanvas& canvas = kind.make(stage(), screen().size(), brush);
     canvas.setPosition(screen().center());
     // Its textures are made as the screen that has it opens.
     graphics().drawFrame();
@@ -85,7 +48,7 @@ BaseCanvas& screenCanvas(const Kind& kind, std::string_view preset, std::string_
 }
 
 /// A finger that loops over the whole screen, two seconds a loop.
-Frames strokeAcross(const Kind& kind, std::string_view preset, int frameCount) {
+Frames strokeAcross(const CanvasKind& kind, std::string_view preset, int frameCount) {
     BaseCanvas& canvas = screenCanvas(kind, preset, "#3569d6ff");
     const Vec2 reach{screen().size().width * 0.35, screen().size().height * 0.3};
     const auto along = [&](int frame) {
@@ -126,7 +89,7 @@ struct Memory {
     double manyResidentMb = 0;
 };
 
-Memory sessionMemory(const Kind& kind) {
+Memory sessionMemory(const CanvasKind& kind) {
     BaseCanvas& canvas = screenCanvas(kind, kSessionPreset, "#ef4b45ff");
     Memory memory;
     strokeSession(1, kFewStrokes);
@@ -140,14 +103,14 @@ Memory sessionMemory(const Kind& kind) {
     return memory;
 }
 
-/// The medians of a few suspends and resumes: the suspend, and the redraw from the owner's call until the picture
-/// is on the screen.
+/// The medians of a few suspends and resumes: the suspend, and the redraw from the resume until the picture is on
+/// the screen.
 struct Resumes {
     double suspendMs = 0;
     double redrawMs = 0;
 };
 
-Resumes resumes(const Kind& kind, BaseCanvas& canvas) {
+Resumes resumes() {
     std::vector<double> suspends;
     std::vector<double> redraws;
     for (int resume = 0; resume < kResumes; ++resume) {
@@ -157,9 +120,8 @@ Resumes resumes(const Kind& kind, BaseCanvas& canvas) {
         engine().suspend();
         graphics().renderer().finish();
         suspends.push_back(wallMs() - suspended);
-        engine().resume();
         const double resumed = wallMs();
-        kind.redraw(canvas);
+        engine().resume();
         graphics().drawFrame();
         graphics().renderer().finish();
         redraws.push_back(wallMs() - resumed);
@@ -169,20 +131,16 @@ Resumes resumes(const Kind& kind, BaseCanvas& canvas) {
 
 /// Many strokes on one canvas, on a device that drops its textures at a suspend. The memory of every kind is
 /// measured before any resume, since a redraw leaves the rasteriser's buffers as large as it needed them.
-void measureSessions() {
-    std::vector<const Kind*> kinds;
-    for (const Kind& kind : kKinds) {
-        if (kind.redraw) kinds.push_back(&kind);
-    }
+void measureSessions(const std::vector<CanvasKind>& kinds) {
     std::vector<Memory> memories;
-    for (const Kind* kind : kinds) memories.push_back(sessionMemory(*kind));
+    for (const CanvasKind& kind : kinds) memories.push_back(sessionMemory(kind));
     for (std::size_t index = 0; index < kinds.size(); ++index) {
-        const Kind& kind = *kinds[index];
+        const CanvasKind& kind = kinds[index];
         BaseCanvas& canvas = screenCanvas(kind, kSessionPreset, "#ef4b45ff");
         strokeSession(1, kFewStrokes);
-        const Resumes few = resumes(kind, canvas);
+        const Resumes few = resumes();
         strokeSession(kFewStrokes + 1, kManyStrokes);
-        const Resumes many = resumes(kind, canvas);
+        const Resumes many = resumes();
         canvas.removeSelf();
         sim::runFrames(1);
         const Memory& memory = memories[index];
@@ -227,15 +185,16 @@ void measureCanvases() {
     rig.options.dropCanvasPixelsAtSuspend = true;
     rig.start();
     scenes().clear();
+    const std::vector<CanvasKind> kinds = canvasKinds();
     // Each kind's first stroke loads the stamps' pictures and readies the drawing programs, as a screen would.
-    for (const Kind& kind : kKinds) {
+    for (const CanvasKind& kind : kinds) {
         for (const std::string_view preset : kHeavyPresets) strokeAcross(kind, preset, 2);
     }
     std::vector<Frames> firstRound;
     std::size_t firstTextureBytes = 0;
     double firstHeapMb = 0;
     for (int round = 0; round < kRounds; ++round) {
-        for (const Kind& kind : kKinds) {
+        for (const CanvasKind& kind : kinds) {
             Frames frames;
             for (const std::string_view preset : kHeavyPresets) {
                 const Frames stroke = strokeAcross(kind, preset, kStrokeFrames);
@@ -250,7 +209,7 @@ void measureCanvases() {
     }
     const std::size_t lastTextureBytes = graphics().textureBytes();
     const double lastHeapMb = heapInUseMb();
-    for (std::size_t kind = 0; kind < std::size(kKinds); ++kind) report(kKinds[kind].name, firstRound[kind]);
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) report(kinds[kind].name, firstRound[kind]);
     print({.name = "change in texture bytes",
            .value = std::abs(static_cast<double>(lastTextureBytes) - static_cast<double>(firstTextureBytes)),
            .note = fmt::format("{} after round 1, {} after round {}", firstTextureBytes, lastTextureBytes, kRounds)});
@@ -260,7 +219,7 @@ void measureCanvases() {
            .unit = "%",
            .decimals = 1,
            .note = fmt::format("{:.1f} MB to {:.1f}", firstHeapMb, lastHeapMb)});
-    measureSessions();
+    measureSessions(kinds);
 }
 
 }  // namespace tolvo::bench

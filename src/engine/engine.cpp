@@ -112,6 +112,7 @@ void Engine::suspend() {
 
 void Engine::resume() {
     if (!std::exchange(isSuspended_, false)) return;
+    if (dropsCanvasPixels_) CanvasTexture::restoreAllPixels();
     audio().setSuspended(false);
     device().applicationEvent.emit(ApplicationEvent::Resume);
 }

@@ -25,7 +25,8 @@ struct EngineOptions {
     /// Absent: the system's entropy.
     std::optional<std::uint64_t> seed;
     AudioOutput audio = AudioOutput::Device;
-    /// For tests: a suspend loses the pixels of every canvas texture, as a device that drops its textures does.
+    /// For tests: a suspend loses the pixels of every canvas texture, as a device that drops its textures does, and
+    /// the engine draws them again at the resume.
     bool dropCanvasPixelsAtSuspend = false;
 };
 
@@ -50,13 +51,12 @@ public:
     /// One sixtieth of a second of the game, without drawing. Does nothing while suspended.
     void step();
 
-    /// Cancels every finger, tells the game, and stops time and sound until `resume`.
+    /// Cancels every finger, tells the game, and stops time and sound until `resume`. Where the device drops its
+    /// textures while the game is away, the canvas textures' pictures are read back first, and `resume` draws them
+    /// again before it tells the game: a canvas has nothing to do either way.
     void suspend();
     void resume();
     bool isSuspended() const { return isSuspended_; }
-    /// Whether a suspend leaves every canvas texture transparent, as on a device that drops its textures while the
-    /// game is away.
-    bool dropsCanvasPixelsAtSuspend() const { return dropsCanvasPixels_; }
 
     EngineCounts counts() const;
 

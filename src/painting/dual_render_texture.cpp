@@ -90,9 +90,4 @@ Rect& DualRenderTexture::clonePaint() const {
     return paint;
 }
 
-void DualRenderTexture::onSystemResume() {
-    layers_.redraw();
-    composite_->invalidateCache();
-}
-
 }  // namespace tolvo::painting

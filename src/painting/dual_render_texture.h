@@ -53,8 +53,6 @@ public:
     /// The layer that shows the paint, and a new one of it on the stage.
     Rect& getPaint() const { return *paintArea_; }
     Rect& clonePaint() const;
-    /// Draws every layer again, for the owner to call when the app resumes.
-    void onSystemResume();
 
     static constexpr double kRedrawAfterStrokeMs = 20;
 

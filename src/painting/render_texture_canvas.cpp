@@ -5,14 +5,16 @@
 namespace tolvo::painting {
 
 RenderTextureCanvas::RenderTextureCanvas(Size size, std::optional<BaseBrush> brush)
-    : BaseCanvas(size, std::move(brush), WithoutPicture{}), texture_(newPixelTexture(size)), kept_(texture_) {
+    : BaseCanvas(size, std::move(brush), WithoutPicture{}),
+      texture_(display::newCanvasTexture(size, CanvasMode::Discard)) {
     setView(display::newImageRect(*this, texture_, size));
     texture_->invalidateCanvas();
     listenToFingers();
 }
 
 RenderTextureCanvas::RenderTextureCanvas(Size size, std::optional<BaseBrush> brush, MeshData mesh)
-    : BaseCanvas(size, std::move(brush), WithoutPicture{}), texture_(newPixelTexture(size)), kept_(texture_) {
+    : BaseCanvas(size, std::move(brush), WithoutPicture{}),
+      texture_(display::newCanvasTexture(size, CanvasMode::Discard)) {
     Mesh& view = display::newMesh(*this, std::move(mesh));
     view.fill = {texture_};
     setView(view);
@@ -33,16 +35,11 @@ void RenderTextureCanvas::invalidate() {
 void RenderTextureCanvas::clear() {
     texture_->removeObjects();
     texture_->invalidateCache();
-    kept_.forget();
 }
 
 void RenderTextureCanvas::scaleUnmirrored(double sx, double sy) {
     view().setScale(Vec2{sx < 0 ? -1.0 : 1.0, sy < 0 ? -1.0 : 1.0});
     scale(sx, sy);
-}
-
-void RenderTextureCanvas::onSystemResume() {
-    kept_.restore();
 }
 
 }  // namespace tolvo::painting

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "painting/base_canvas.h"
-#include "painting/kept_pixels.h"
 
 namespace tolvo::painting {
 
-/// A canvas whose picture is a canvas texture, shown by an image. The texture keeps only its pixels, which are read
-/// back where a device drops its textures while the game is away.
+/// A canvas whose picture is a canvas texture, shown by an image. The texture keeps only its pixels.
 class RenderTextureCanvas : public BaseCanvas {
 public:
     explicit RenderTextureCanvas(Size size, std::optional<BaseBrush> brush = {});
@@ -19,8 +17,6 @@ public:
 
     /// Scales the canvas, but never shows its picture mirrored.
     void scaleUnmirrored(double sx, double sy);
-    /// Draws the picture again from what was read back, for the owner to call when the app resumes.
-    void onSystemResume();
 
 protected:
     /// Shows the texture on a mesh made from `mesh`, in place of an image.
@@ -28,7 +24,6 @@ protected:
 
 private:
     std::shared_ptr<CanvasTexture> texture_;
-    KeptPixels kept_;
 };
 
 /// The same texture, shown as the fill of a mesh whose vertices the owner can move.

@@ -142,10 +142,6 @@ void Shadow::clearSelf() {
     removeSelf();
 }
 
-void Shadow::onSystemResume() {
-    if (texture_) texture_->invalidateCache();
-}
-
 void Shadow::changeEffect(std::string_view name) {
     if (name != "outline") {
         blur(*topLeft_);

@@ -77,8 +77,6 @@ public:
     void rePaint(std::optional<ShadowSource> source = {});
     /// Stops the updates, lets go of the texture and removes the shadow.
     void clearSelf();
-    /// Draws the texture again, for the owner to call when the app resumes.
-    void onSystemResume();
     /// "outline" makes the silhouette blink; any other name blurs it again.
     void changeEffect(std::string_view name);
     /// Blurs by `value` screen units, at `grey` of full shade.

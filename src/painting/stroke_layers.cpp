@@ -5,7 +5,9 @@
 namespace tolvo::painting {
 
 StrokeLayers::StrokeLayers(Size size)
-    : size_(size), committed_(newPixelTexture(size)), stroke_(newPixelTexture(size)), kept_(committed_) {}
+    : size_(size),
+      committed_(display::newCanvasTexture(size, CanvasMode::Discard)),
+      stroke_(display::newCanvasTexture(size, CanvasMode::Discard)) {}
 
 StrokeLayers::~StrokeLayers() {
     committed_->removeObjects();
@@ -36,7 +38,6 @@ void StrokeLayers::commit(double alpha) {
 void StrokeLayers::clear() {
     committed_->removeObjects();
     committed_->invalidateCache();
-    kept_.forget();
     start();
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/display/canvas_texture.h"
-#include "painting/kept_pixels.h"
 
 namespace tolvo::painting {
 
@@ -11,7 +10,7 @@ namespace tolvo::painting {
 /// opacity however often its stamps overlap. Both have their origin at their centre.
 ///
 /// Both keep only their pixels: what is drawn into them is let go once it is drawn, so that a long session costs
-/// what a short one does. The picture is read back where a device drops its textures while the game is away.
+/// what a short one does.
 class StrokeLayers {
 public:
     explicit StrokeLayers(Size size);
@@ -32,15 +31,11 @@ public:
     void commit(double alpha);
     /// Leaves both transparent.
     void clear();
-    /// Draws the picture again after a resume, from what was read back as the game was suspended. A stroke under
-    /// way then has been landed, as the suspend cancels its finger.
-    void redraw() { kept_.restore(); }
 
 private:
     Size size_;
     std::shared_ptr<CanvasTexture> committed_;
     std::shared_ptr<CanvasTexture> stroke_;
-    KeptPixels kept_;
 };
 
 }  // namespace tolvo::painting

@@ -3,12 +3,6 @@
 #include "engine/display/display.h"
 
 namespace tolvo::painting {
-namespace {
-
-/// The textures of a canvas that has been resumed are drawn again after this.
-constexpr double kResumeRedrawMs = 40;
-
-}  // namespace
 
 TestCanvas::TestCanvas(Size size, std::optional<BaseBrush> brush)
     : TestCanvas(size, std::move(brush), WithoutPicture{}) {
@@ -63,10 +57,6 @@ void TestCanvas::scaleUnmirrored(double sx, double sy) {
     scale(sx, sy);
 }
 
-void TestCanvas::onSystemResume() {
-    layers_.redraw();
-}
-
 MaskedCanvas::MaskedCanvas(Size size, std::optional<BaseBrush> brush)
     : TestCanvas(size, std::move(brush), WithoutPicture{}) {}
 
@@ -112,10 +102,6 @@ void MaskedCanvas::paintDirectly(DisplayObject& object, Vec2 at) {
 
 Picture& MaskedCanvas::clonePaint() const {
     return display::newImageRect(stage(), layers_.committed(), size_);
-}
-
-void MaskedCanvas::onSystemResume() {
-    timerMgr.setTimeout(kResumeRedrawMs, [this] { layers_.redraw(); });
 }
 
 void MaskedCanvas::clearSelf() {

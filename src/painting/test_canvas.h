@@ -29,8 +29,6 @@ public:
     void clear() override;
     /// Scales the canvas, but never shows its pictures mirrored.
     void scaleUnmirrored(double sx, double sy);
-    /// Draws the picture again from what was read back at the suspend, for the owner to call when the app resumes.
-    virtual void onSystemResume();
 
 protected:
     /// For a canvas whose owner gives it its views.
@@ -68,8 +66,6 @@ public:
     void paintDirectly(DisplayObject& object, Vec2 at);
     /// A new image of the picture, on the stage.
     Picture& clonePaint() const;
-    /// Draws the pictures again a little after the resume.
-    void onSystemResume() override;
     /// Cancels its timers and removes it, with its views.
     void clearSelf();
 

@@ -1,19 +1,24 @@
-#include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
 #include "painting/brush_presets.h"
-#include "painting/dual_render_texture.h"
-#include "painting/render_texture_canvas.h"
 #include "painting/shape_canvas.h"
-#include "painting/test_canvas.h"
+#include "tests/painting/support/canvas_kinds.h"
 #include "tests/painting/support/painting_test.h"
 
 namespace tolvo::painting {
 namespace {
 
-/// A canvas that notes every object painted into it, to see which it keeps.
+/// Every object painted into a canvas, to see which it keeps.
+struct PaintNotes {
+    std::vector<Handle<DisplayObject>> painted;
+
+    int kept() const {
+        return static_cast<int>(std::ranges::count_if(painted, [](const auto& object) { return bool(object); }));
+    }
+};
+
 template <typename Canvas>
-class Noting : public Canvas {
+class Noting : public Canvas, public PaintNotes {
 public:
     using Canvas::Canvas;
 
@@ -21,22 +26,17 @@ public:
         painted.emplace_back(object);
         Canvas::paint(object, at);
     }
-
-    int kept() const {
-        return static_cast<int>(std::ranges::count_if(painted, [](const auto& object) { return bool(object); }));
-    }
-
-    std::vector<Handle<DisplayObject>> painted;
 };
-
-/// A mesh that shows the whole texture of a canvas of `kCanvasSize` where an image would.
-const MeshData kFlatMesh{.vertices = {{-500, -300}, {500, -300}, {-500, 300}, {500, 300}},
-                         .indices = {0, 1, 2, 1, 2, 3},
-                         .uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
 
 class TextureCanvasTest : public PaintingTest {
 protected:
     using PaintingTest::PaintingTest;
+
+    static BaseCanvas& newCanvas(const CanvasKind& kind, const BaseBrush& brush) {
+        BaseCanvas& canvas = kind.make(stage(), kCanvasSize, brush);
+        canvas.setPosition(kMiddle);
+        return canvas;
+    }
 
     template <typename Canvas, typename... Args>
     Canvas& newCanvas(Args&&... args) {
@@ -179,14 +179,16 @@ TEST_F(TextureCanvasTest, AMaskedCanvasTakesNoFingerBeforeItHasItsShapeAndViews)
     EXPECT_TRUE(bare.isDirty());
     EXPECT_GT(pictureOf(bare).alphaAt(kMiddle), 200);
 
-    // Its redraw after a resume waits a little, and ends with it.
+    // What its owner times on it ends with it.
     const int timers = engine().counts().timers;
-    bare.onSystemResume();
+    bool hasFired = false;
+    bare.timerMgr.setTimeout(20, [&hasFired] { hasFired = true; });
     EXPECT_EQ(engine().counts().timers, timers + 1);
     bare.clearSelf();
     EXPECT_TRUE(bare.isRemoved());
     sim::waitMs(50);
     EXPECT_EQ(engine().counts().timers, timers);
+    EXPECT_FALSE(hasFired);
 }
 
 TEST_F(TextureCanvasTest, AColouringCanvasPaintsOverItsTemplateAndKeepsIt) {
@@ -228,7 +230,7 @@ TEST_F(TextureCanvasTest, ARenderTextureCanvasNeverShowsItsPictureMirrored) {
     EXPECT_GT(picture.alphaAt(left + Vec2{100, 0}), 200);
     EXPECT_EQ(picture.alphaAt(right + Vec2{-100, 0}), 0);
 
-    MeshCanvas& mesh = MeshCanvas::create(stage(), kCanvasSize, kFlatMesh);
+    MeshCanvas& mesh = MeshCanvas::create(stage(), kCanvasSize, flatMesh(kCanvasSize));
     mesh.setPosition(kMiddle);
     stroke(line(left, right));
     EXPECT_EQ(pictureOf(mesh).alphaAt(kMiddle), 0);
@@ -238,36 +240,29 @@ TEST_F(TextureCanvasTest, ARenderTextureCanvasNeverShowsItsPictureMirrored) {
 }
 
 TEST_F(TextureCanvasTest, ALongSessionKeepsItsPictureAsPixelsAndNoneOfItsStamps) {
-    const auto session = [this](auto& canvas, std::string_view kind) {
+    for (const CanvasKind& kind : canvasKinds<Noting>()) {
+        SCOPED_TRACE(kind.name);
+        BaseCanvas& canvas = newCanvas(kind, roundBrush(40, 0.1));
+        const PaintNotes& notes = dynamic_cast<const PaintNotes&>(canvas);
         // Strokes that fan out across each other, a tap, and an eraser across them all.
         for (int i = 0; i < 12; ++i) {
             stroke(line(left + Vec2{0, 20.0 * i - 120}, right + Vec2{0, 120 - 20.0 * i}));
-            EXPECT_EQ(canvas.kept(), 0) << kind << ", after stroke " << i;
+            EXPECT_EQ(notes.kept(), 0) << "after stroke " << i;
         }
         sim::tap(kMiddle + Vec2{0, 200});
         canvas.setMode(BrushMode::Erase);
         stroke(line(kMiddle + Vec2{150, -250}, kMiddle + Vec2{150, 250}));
         canvas.setMode(BrushMode::Draw);
         sim::waitMs(50);
-        EXPECT_EQ(canvas.kept(), 0) << kind;
-        EXPECT_GT(canvas.painted.size(), 24U) << kind;
+        EXPECT_EQ(notes.kept(), 0);
+        EXPECT_GT(notes.painted.size(), 24U);
         // What was painted first still shows, and what was wiped does not.
         const Picture picture = pictureOf(canvas);
-        EXPECT_GT(picture.alphaAt(left + Vec2{10, -120}), 200) << kind;
-        EXPECT_GT(picture.alphaAt(kMiddle + Vec2{0, 200}), 100) << kind;
-        EXPECT_EQ(picture.alphaAt(kMiddle + Vec2{150, 0}), 0) << kind;
+        EXPECT_GT(picture.alphaAt(left + Vec2{10, -120}), 200);
+        EXPECT_GT(picture.alphaAt(kMiddle + Vec2{0, 200}), 100);
+        EXPECT_EQ(picture.alphaAt(kMiddle + Vec2{150, 0}), 0);
         canvas.removeSelf();
-    };
-    const BaseBrush brush = roundBrush(40, 0.1);
-    session(newCanvas<Noting<RenderTextureCanvas>>(brush), "texture canvas");
-    session(newCanvas<Noting<MeshCanvas>>(kFlatMesh, brush), "mesh canvas");
-    session(newCanvas<Noting<TestCanvas>>(brush), "stroke canvas");
-    Noting<MaskedCanvas>& masked = newMaskedCanvas<Noting<MaskedCanvas>>(brush);
-    masked.setShape([](Vec2) { return true; });
-    session(masked, "masked canvas");
-    session(newCanvas<Noting<DualRenderTexture>>(brush, Material{{"assets/images/brushes/color.png"}, {200, 200}},
-                                                 [](Vec2) { return true; }),
-            "colouring canvas");
+    }
 }
 
 TEST_F(TextureCanvasTest, AShapeIsDrawnAsOneStrokeThatTheNextGoesOn) {
@@ -301,11 +296,7 @@ protected:
         stroke(line(left + Vec2{0, -100}, right + Vec2{0, -100}));
     }
 
-    /// The owner redraws the canvas when the game comes back.
-    void expectKeptAcrossSuspend(BaseCanvas& canvas, const std::function<void()>& onSystemResume) {
-        device().applicationEvent.listen(canvas, [onSystemResume](ApplicationEvent event) {
-            if (event == ApplicationEvent::Resume) onSystemResume();
-        });
+    void expectKeptAcrossSuspend(BaseCanvas& canvas) {
         paintStrokes(canvas);
         sim::waitMs(50);
         const Picture before = pictureOf(canvas);
@@ -323,7 +314,8 @@ protected:
         for (std::size_t i = 0; i < before.pixels.pixels.size(); ++i) {
             const Pixel a = before.pixels.pixels[i];
             const Pixel b = after.pixels.pixels[i];
-            differing += std::abs(a.a - b.a) > 2 || std::abs(a.r - b.r) > 2 || std::abs(a.b - b.b) > 2;
+            differing += std::abs(a.a - b.a) > 2 || std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 ||
+                         std::abs(a.b - b.b) > 2;
         }
         EXPECT_EQ(differing, 0);
         // Whatever held the picture while the game was away has been let go.
@@ -348,6 +340,18 @@ protected:
         EXPECT_EQ(again.alphaAt(painted), 0);
         EXPECT_GT(again.paintedAlong(kMiddle + Vec2{0, -200}, kMiddle + Vec2{0, 200}), 50);
 
+        // A tap as soon as the game is back stays, whatever is drawn again as it comes back.
+        const Vec2 tapped = kMiddle + Vec2{350, 250};
+        const auto acrossTap = [&tapped](const Picture& picture) {
+            return picture.paintedAlong(tapped - Vec2{80, 0}, tapped + Vec2{80, 0});
+        };
+        EXPECT_EQ(acrossTap(again), 0);
+        engine().suspend();
+        engine().resume();
+        sim::tap(tapped);
+        sim::waitMs(50);
+        EXPECT_GT(acrossTap(pictureOf(canvas)), 5);
+
         // A stroke under way as the game goes lands, and comes back with the rest.
         const Vec2 from = kMiddle + Vec2{-250, 150};
         sim::down(from);
@@ -359,27 +363,16 @@ protected:
     }
 };
 
-TEST_P(ResumedCanvasTest, EveryStrokeOfATextureCanvasComesBack) {
-    TestCanvas& test = newCanvas<TestCanvas>(presetBrush("brush_circles"));
-    expectKeptAcrossSuspend(test, [&test] { test.onSystemResume(); });
-    test.removeSelf();
-
-    MaskedCanvas& masked = newMaskedCanvas(roundBrush(40, 0.1));
-    masked.setShape([](Vec2) { return true; });
-    expectKeptAcrossSuspend(masked, [&masked] { masked.onSystemResume(); });
-    masked.removeSelf();
-
-    RenderTextureCanvas& single = newCanvas<RenderTextureCanvas>(presetBrush("brush06"));
-    expectKeptAcrossSuspend(single, [&single] { single.onSystemResume(); });
-    single.removeSelf();
-
-    MeshCanvas& mesh = newCanvas<MeshCanvas>(kFlatMesh, roundBrush(40, 0.1));
-    expectKeptAcrossSuspend(mesh, [&mesh] { mesh.onSystemResume(); });
-    mesh.removeSelf();
-
-    DualRenderTexture& dual = newCanvas<DualRenderTexture>(
-        roundBrush(40, 0.1), Material{{"assets/images/brushes/color.png"}, {200, 200}}, [](Vec2) { return true; });
-    expectKeptAcrossSuspend(dual, [&dual] { dual.onSystemResume(); });
+TEST_P(ResumedCanvasTest, EveryCanvasComesBackAsItWasPainted) {
+    // Rings that overlap at the stroke's own opacity, a preset's pictures, and plain round stamps, in turn.
+    const BaseBrush brushes[] = {presetBrush("brush_circles"), presetBrush("brush06"), roundBrush(40, 0.1)};
+    const std::vector<CanvasKind> kinds = canvasKinds();
+    for (std::size_t index = 0; index < kinds.size(); ++index) {
+        SCOPED_TRACE(kinds[index].name);
+        BaseCanvas& canvas = newCanvas(kinds[index], brushes[index % std::size(brushes)]);
+        expectKeptAcrossSuspend(canvas);
+        canvas.removeSelf();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ResumedCanvasTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {

@@ -80,8 +80,8 @@ Snapshot& newSnapshot(Group& parent, Size size) {
     return parent.add<Snapshot>(size);
 }
 
-std::shared_ptr<CanvasTexture> newCanvasTexture(Size size) {
-    return std::make_shared<CanvasTexture>(size);
+std::shared_ptr<CanvasTexture> newCanvasTexture(Size size, CanvasMode mode) {
+    return std::make_shared<CanvasTexture>(size, mode);
 }
 
 }  // namespace tolvo::display

@@ -38,6 +38,6 @@ Text& newText(Group& parent, TextOptions options);
 Text& newText(Group& parent, std::string text, Vec2 center, double fontSize);
 
 Snapshot& newSnapshot(Group& parent, Size size);
-std::shared_ptr<CanvasTexture> newCanvasTexture(Size size);
+std::shared_ptr<CanvasTexture> newCanvasTexture(Size size, CanvasMode mode = CanvasMode::Keep);
 
 }  // namespace tolvo::display

@@ -17,9 +17,10 @@ Size sizeOf(const Bitmap& bitmap) {
 }
 
 /// Stored once, at its own size: it has no smaller levels, as it is put back at the size it was read at.
-class KeptTexture : public Texture {
+class UnpackedTexture : public Texture {
 public:
-    explicit KeptTexture(Bitmap premultiplied) : Texture(sizeOf(premultiplied)), pixels_(std::move(premultiplied)) {}
+    explicit UnpackedTexture(Bitmap premultiplied)
+        : Texture(sizeOf(premultiplied)), pixels_(std::move(premultiplied)) {}
 
     Bitmap pixels() override { return pixels_; }
     const TextureView& view(TextureStore& store, double /*scale*/) override {
@@ -43,8 +44,8 @@ TexturePtr makeTexture(const Bitmap& bitmap) {
     return std::make_shared<PngTexture>(encodePng(bitmap), size, FilePath{});
 }
 
-TexturePtr keepPixels(Bitmap premultiplied) {
-    return std::make_shared<KeptTexture>(std::move(premultiplied));
+TexturePtr makeUnpackedTexture(Bitmap premultiplied) {
+    return std::make_shared<UnpackedTexture>(std::move(premultiplied));
 }
 
 }  // namespace tolvo

@@ -50,10 +50,11 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// loaded. Throws an Error that names a missing or damaged file.
 TexturePtr loadTexture(const FilePath& file);
 
+/// A texture of the pixels packed as a PNG, unpacked again when it is shown.
 TexturePtr makeTexture(const Bitmap& bitmap);
-/// A texture of premultiplied pixels kept as they are, for a picture that is put back where it came from a short while
+/// A texture of premultiplied pixels held unpacked, for a picture that is put back where it came from a short while
 /// later: quick to make and to store, whatever it shows, and meant to be drawn at its own size. It holds the pixels
 /// in memory until it is freed.
-TexturePtr keepPixels(Bitmap premultiplied);
+TexturePtr makeUnpackedTexture(Bitmap premultiplied);
 
 }  // namespace tolvo

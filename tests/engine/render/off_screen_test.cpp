@@ -119,5 +119,48 @@ TEST_F(OffScreen, ACanvasDrawnIntoAnotherGivesItOnlyItsInk) {
     }
 }
 
+TEST_F(OffScreen, EveryCanvasComesBackFromADeviceThatDropsItsTexturesWhileTheGameIsAway) {
+    options.dropCanvasPixelsAtSuspend = true;
+    restartEngine();
+    const Size size{100, 100};
+    // A picture that shows the paint below it, made before that paint, as a colouring canvas's composite is.
+    const auto composite = newCanvasTexture(size);
+    const auto paint = newCanvasTexture(size, CanvasMode::Discard);
+    const auto wiped = newCanvasTexture(size, CanvasMode::Discard);
+    // Kept objects, taken out from under their picture.
+    const auto bare = newCanvasTexture(size);
+    newImageRect(composite->cache(), paint, size);
+    for (const auto& texture : {paint, wiped, bare}) {
+        addRect(texture->canvas(), {-25, 0}, {50, 100}, kRed);
+        texture->invalidateCanvas();
+    }
+    bare->removeObjects();
+    composite->invalidateCache();
+    const Picture& shown = newImageRect(stage(), composite, size);
+    EXPECT_EQ(capturePixels(shown).at(25, 50), kRedPixel);
+    graphics().drawFrame();
+    const std::size_t textureBytes = graphics().textureBytes();
+
+    engine().suspend();
+    EXPECT_EQ(capturePixels(shown).at(25, 50), kClearPixel);
+    // Drawn into while the game is away, the paint shows both; wiped, the other stays wiped.
+    addRect(paint->canvas(), {25, 0}, {50, 100}, kBlue);
+    paint->invalidateCanvas();
+    wiped->invalidateCache();
+    engine().resume();
+
+    const Bitmap back = capturePixels(shown);
+    EXPECT_EQ(back.at(25, 50), kRedPixel);
+    EXPECT_EQ(back.at(75, 50), kBluePixel);
+    EXPECT_EQ(wiped->pixels().at(10, 10), kClearPixel);
+    EXPECT_EQ(bare->pixels().at(10, 10), kRedPixel);
+    // Away again, and back: what was read back the first time is gone, and the picture is what it is now.
+    engine().suspend();
+    engine().resume();
+    EXPECT_EQ(capturePixels(shown).at(75, 50), kBluePixel);
+    sim::runFrames(1);
+    EXPECT_EQ(graphics().textureBytes(), textureBytes);
+}
+
 }  // namespace
 }  // namespace tolvo
