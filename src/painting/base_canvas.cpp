@@ -1,6 +1,8 @@
 #include "painting/base_canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/random.h"
 #include "engine/display/display.h"
@@ -63,17 +65,21 @@ BaseCanvas::BaseCanvas(Size size, std::optional<BaseBrush> brush) : BaseCanvas(s
 }
 
 BaseCanvas::BaseCanvas(Size size, std::optional<BaseBrush> brush, WithoutPicture) : size_(size) {
-    if (!brush) return;
-    requireDistance(*brush);
-    brush_ = std::move(*brush);
-    hasBrush_ = true;
+    if (brush) takeBrush(std::move(*brush));
 }
 
 void BaseCanvas::setBrush(BaseBrush brush) {
-    requireDistance(brush);
-    brush_ = std::move(brush);
-    hasBrush_ = true;
+    takeBrush(std::move(brush));
     listenToFingers();
+}
+
+void BaseCanvas::takeBrush(BaseBrush brush) {
+    requireDistance(brush);
+    std::vector<TexturePtr> pictures{loadTexture(FilePath{brush.defaultFill})};
+    for (const std::string& file : brush.fillPaint) pictures.push_back(loadTexture(FilePath{file}));
+    brush_ = std::move(brush);
+    brushPictures_ = std::move(pictures);
+    hasBrush_ = true;
 }
 
 void BaseCanvas::setSpacing(double step) {
@@ -256,12 +262,12 @@ std::optional<SmoothSamples> BaseCanvas::calculateSmoothLinePointsDirectly(const
         const Vec2 control = points[i - 1];
         const Vec2 from = (points[i - 2] + control) / 2;
         const Vec2 to = (control + points[i]) / 2;
-        // Counted in doubles: the curves of points given by code may take more steps than an int holds.
         const double length = tolvo::distance(from, to);
         if (!std::isfinite(length)) continue;
-        const double steps = std::max(std::floor(length / step), 1.0);
-        for (double k = 0; k < steps; ++k) {
-            const double t = k / steps;
+        const auto steps = static_cast<std::int64_t>(
+            std::clamp(std::floor(length / step), 1.0, static_cast<double>(kMostStepsPerCurve)));
+        for (std::int64_t k = 0; k < steps; ++k) {
+            const double t = static_cast<double>(k) / static_cast<double>(steps);
             const Vec2 q = from * ((1 - t) * (1 - t)) + control * (2 * (t - t * t)) + to * (t * t);
             if (tolvo::distance(result.last, q) < distance) continue;
             result.samples.push_back(q);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,6 +30,11 @@ class BaseCanvas : public Group {
 public:
     /// Only a canvas given a brush listens to fingers; one without paints for code alone until `setBrush`.
     explicit BaseCanvas(Size size, std::optional<BaseBrush> brush = {});
+
+    /// The most steps in which a curve of a stroke is sampled: more than a curve across the widest screen takes at the
+    /// finest step, and a bound on the work of one that code hands in at any length. The samples of a longer curve lie
+    /// further apart than the brush's distance.
+    static constexpr std::int64_t kMostStepsPerCurve = std::int64_t{1} << 20;
 
     /// Fingers may paint. Otherwise their events pass on to what lies below.
     bool drawable = true;
@@ -164,7 +170,13 @@ protected:
 private:
     /// The stamps of the samples, turned as the brush says, as one mesh on the stage.
     Mesh& stampMesh(const std::vector<Vec2>& samples, const BaseBrush& brush, bool tracksLine) const;
+    /// Takes the brush, and holds its pictures.
+    void takeBrush(BaseBrush brush);
 
+    /// The pictures that the brush stamps and draws its ribbons with, held while the brush is the canvas's. A stamp is
+    /// let go as soon as it is drawn, and a picture goes with its last user: without this, each move would read and
+    /// unpack its pictures again.
+    std::vector<TexturePtr> brushPictures_;
     Handle<DisplayObject> view_;
     Handle<Snapshot> snapshot_;
     Connection listener_;

@@ -244,6 +244,37 @@ TEST_F(BaseCanvasTest, TheFinestBrushesStampABoundedStrokeAndEveryPresetIsTakenA
     }
 }
 
+TEST_F(BaseCanvasTest, ACurveOfAnyLengthIsSampledInBoundedSteps) {
+    BaseCanvas& canvas = newCanvas({});
+    // Three points in a row make one curve, from the middle of the first two to the middle of the last two.
+    const auto samplesAlong = [&canvas](double length, const BaseBrush& brush) {
+        return canvas.calculateSmoothLinePointsDirectly({{0, 0}, {length, 0}, {2 * length, 0}}, brush)->samples;
+    };
+    const auto widestGap = [](const std::vector<Vec2>& samples) {
+        double widest = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) widest = std::max(widest, samples[i].x - samples[i - 1].x);
+        return widest;
+    };
+
+    // Across the widest screen at the finest step, no sample is left out.
+    canvas.setSpacing(BaseBrush::kLeastDistance);
+    const double across = 6700;
+    const std::vector<Vec2> fine = samplesAlong(across, roundBrush(1, 0.01));
+    EXPECT_LE(widestGap(fine), 2 * BaseBrush::kLeastDistance + 1e-9);
+    EXPECT_NEAR(fine.back().x, 1.5 * across, 0.02);
+
+    // Handed in by code at any length, a curve ends in a bounded number of samples, spread evenly along all of it.
+    canvas.setSpacing(1);
+    for (const double length : {1e7, 1e12}) {
+        const std::vector<Vec2> samples = samplesAlong(length, roundBrush(10, 0.1));
+        const double apart = length / static_cast<double>(BaseCanvas::kMostStepsPerCurve);
+        EXPECT_LE(samples.size(), static_cast<std::size_t>(BaseCanvas::kMostStepsPerCurve)) << length;
+        EXPECT_GT(samples.size(), static_cast<std::size_t>(BaseCanvas::kMostStepsPerCurve) / 2) << length;
+        EXPECT_LE(widestGap(samples), apart * 1.001) << length;
+        EXPECT_NEAR(samples.back().x, 1.5 * length, 2 * apart) << length;
+    }
+}
+
 TEST_F(BaseCanvasTest, MarksOfAStrokeThatHasNoDirectionStandStill) {
     BaseCanvas& canvas = newCanvas({});
     // Without points, with one, and with two that coincide.
