@@ -33,6 +33,7 @@ void StrokeLayers::commit(double alpha) {
     Picture& stroke = committed_->canvas().add<Picture>(stroke_, size_);
     stroke.setAlpha(alpha);
     committed_->invalidateCanvas();
+    start();
 }
 
 void StrokeLayers::clear() {

@@ -27,7 +27,8 @@ public:
     /// Draws an object into the stroke, or straight into the picture.
     void drawStroke(DisplayObject& object);
     void drawCommitted(DisplayObject& object);
-    /// Lands the stroke in the picture at `alpha`. The stroke texture still shows it until the next start.
+    /// Lands the stroke in the picture at `alpha`, and empties the stroke texture: between strokes it holds nothing
+    /// to read back while the game is away.
     void commit(double alpha);
     /// Leaves both transparent.
     void clear();

@@ -109,10 +109,13 @@ void CanvasTexture::putBack() {
 
 void CanvasTexture::rasterise(const Group& objects, bool clearFirst) {
     if (size().width <= 0 || size().height <= 0) return;
-    graphics().renderer().drawInto(target().view(),
-                                   {.root = objects,
-                                    .area = Bounds::around({}, size()),
-                                    .background = clearFirst ? std::optional(kTransparent) : std::nullopt});
+    Renderer& renderer = graphics().renderer();
+    renderer.drawInto(target().view(), {.root = objects,
+                                        .area = Bounds::around({}, size()),
+                                        .background = clearFirst ? std::optional(kTransparent) : std::nullopt});
+    // Handed to the driver at once: it would gather what is drawn into textures, tens of megabytes of it, until a
+    // picture of the window or the end of a texture made it draw them.
+    renderer.flush();
 }
 
 }  // namespace tolvo

@@ -288,6 +288,10 @@ void Renderer::finish() {
     glFinish();
 }
 
+void Renderer::flush() {
+    glFlush();
+}
+
 Bitmap Renderer::readWindow(Size window) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Bitmap bitmap = readPixels(static_cast<int>(window.width), static_cast<int>(window.height));

@@ -52,6 +52,8 @@ public:
 
     /// Waits until the driver has drawn all that it was given.
     void finish();
+    /// Hands the driver all that it was given, without waiting for it to be drawn.
+    void flush();
 
     Bitmap readWindow(Size window);
     /// Premultiplied.
