@@ -80,6 +80,8 @@ Options parseOptions(std::span<const std::string> arguments) {
             const std::optional<DeviceInfo> profile = deviceProfile(name);
             if (!profile) throwError("there is no device \"{}\"", name);
             options.engine.device = *profile;
+            // Android loses the game's textures while it is away.
+            options.engine.dropCanvasPixelsAtSuspend = name == "android";
         } else if (option == "--size") {
             size = parseSize(value());
         } else if (option == "--seed") {
