@@ -265,6 +265,24 @@ TEST_F(TextureCanvasTest, ALongSessionKeepsItsPictureAsPixelsAndNoneOfItsStamps)
     }
 }
 
+TEST_F(TextureCanvasTest, ACanvasHoldsItsBrushsPicturesWhileTheBrushIsItsOwn) {
+    const BaseBrush brush = presetBrush("brush_circles");
+    for (const CanvasKind& kind : canvasKinds()) {
+        SCOPED_TRACE(kind.name);
+        BaseCanvas& canvas = newCanvas(kind, brush);
+        std::vector<std::weak_ptr<Texture>> pictures;
+        for (const std::string& file : brush.fillPaint) pictures.emplace_back(loadTexture(FilePath{file}));
+        stroke(line(left, right));
+        sim::waitMs(50);
+        // The stamps are gone, but not the pictures that they showed: the next move does not read them again.
+        for (const auto& picture : pictures) EXPECT_FALSE(picture.expired());
+        canvas.setBrush(roundBrush(40, 0.1));
+        sim::waitMs(50);
+        for (const auto& picture : pictures) EXPECT_TRUE(picture.expired());
+        canvas.removeSelf();
+    }
+}
+
 TEST_F(TextureCanvasTest, AShapeIsDrawnAsOneStrokeThatTheNextGoesOn) {
     ShapeCanvas& canvas = newCanvas<ShapeCanvas>();
     canvas.setBrush(roundBrush(20, 1));
