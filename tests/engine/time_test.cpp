@@ -151,8 +151,12 @@ TEST(FramePacerTest, RunsSixtyStepsASecondOnAnyMonitorAndBoundsTheCatchingUp) {
     }
     FramePacer pacer;
     for (int i = 0; i < 100; ++i) ASSERT_EQ(pacer.stepsFor(kFrameMs + (i % 2 ? 1 : -1)), 1);
+    EXPECT_EQ(pacer.lostMs(), 0) << "a frame on time gives up nothing";
     EXPECT_EQ(pacer.stepsFor(5000), FramePacer::kMaxSteps);
+    EXPECT_NEAR(pacer.lostMs(), 5000 - FramePacer::kMaxSteps * kFrameMs, 1.5)
+        << "a stall gives up what it cannot catch up";
     EXPECT_EQ(pacer.stepsFor(1), 0);
+    EXPECT_EQ(pacer.lostMs(), 0);
 }
 
 }  // namespace

@@ -154,6 +154,26 @@ TEST_F(TouchesTest, TouchesMadeInOneFrameReachTheGameTogetherWithTheirStartAndTh
     EXPECT_EQ(last.position, (Vec2{565, 505}));
 }
 
+TEST_F(TouchesTest, WhatWaitedThroughAStallReachesTheGameLateAndWhatCameAfterDoesNot) {
+    Rect& rect = display::newRect(stage(), kSpot, {200, 200});
+    std::vector<std::pair<char, bool>> heard;
+    rect.touch.listen(rect, [&](const TouchEvent& event) {
+        heard.emplace_back("bmec"[static_cast<int>(event.phase)], event.isLate);
+        return true;
+    });
+    sim::inOneFrame([] {
+        sim::down(kSpot);
+        sim::moveTo({530, 500});
+        touches().noteStall();
+        sim::up({540, 505});
+    });
+    sim::down(kSpot);
+    sim::up(kSpot);
+    using Heard = std::pair<char, bool>;
+    EXPECT_THAT(heard, testing::ElementsAre(Heard{'b', true}, Heard{'m', true}, Heard{'e', false}, Heard{'b', false},
+                                            Heard{'e', false}));
+}
+
 TEST_F(TouchesTest, ATapIsAnEventOfItsOwnAndADragIsNone) {
     std::vector<int> taps;
     listeningRect(stage(), "rect", true).tap.listen(owner, [&](const TapEvent& event) {

@@ -22,6 +22,9 @@ struct TouchEvent {
     double time = 0;
     /// The object whose listener hears the event; null for a global listener. Not to be kept.
     DisplayObject* target = nullptr;
+    /// It waited for the game through a stall, longer than the game catches up: the finger may have rested or
+    /// moved for longer than the clock's time tells.
+    bool isLate = false;
 
     bool isFinger() const { return id > kNoFinger; }
     bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }

@@ -117,6 +117,10 @@ void Touches::cancelAll() {
     for (const PointerId pointer : pointers) queue(pointer, TouchPhase::Cancelled, {});
 }
 
+void Touches::noteStall() {
+    for (Input& input : queue_) input.isLate = true;
+}
+
 void Touches::update() {
     for (const Input& input : std::exchange(queue_, {})) {
         // A pointer that goes down twice lost its lift on the way.
@@ -137,7 +141,8 @@ void Touches::process(const Input& input) {
                            .id = finger.id,
                            .position = finger.position,
                            .start = finger.start,
-                           .time = gameClock().now()};
+                           .time = gameClock().now(),
+                           .isLate = input.isLate};
     deliver(event);
     if (!event.isOver()) return;
 

@@ -44,6 +44,8 @@ public:
     void queue(PointerId pointer, TouchPhase phase, Vec2 position);
     /// Queues a cancel for every finger that is down.
     void cancelAll();
+    /// The game stood still for longer than it catches up: what is queued now reaches it late.
+    void noteStall();
     void update();
 
 private:
@@ -51,6 +53,7 @@ private:
         PointerId pointer = 0;
         TouchPhase phase = TouchPhase::Began;
         Vec2 position;
+        bool isLate = false;
     };
 
     struct Finger {

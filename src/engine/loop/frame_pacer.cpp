@@ -14,7 +14,9 @@ constexpr double kSlackMs = 2;
 }  // namespace
 
 int FramePacer::stepsFor(double elapsedMs) {
-    owedMs_ = std::min(owedMs_ + elapsedMs, kMaxSteps * kFrameMs);
+    const double owed = owedMs_ + elapsedMs;
+    owedMs_ = std::min(owed, kMaxSteps * kFrameMs);
+    lostMs_ = owed - owedMs_;
     const int steps = owedMs_ < kFrameMs - kSlackMs ? 0 : std::max(1, static_cast<int>(owedMs_ / kFrameMs));
     owedMs_ -= steps * kFrameMs;
     return steps;

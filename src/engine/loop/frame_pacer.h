@@ -11,9 +11,12 @@ public:
     /// The steps to run now that `elapsedMs` more have passed.
     int stepsFor(double elapsedMs);
     double msUntilNextStep() const;
+    /// What the last `stepsFor` gave up: the game did not see that time pass.
+    double lostMs() const { return lostMs_; }
 
 private:
     double owedMs_ = 0;
+    double lostMs_ = 0;
 };
 
 }  // namespace tolvo

@@ -8,6 +8,7 @@
 #include "engine/core/console.h"
 #include "engine/core/guard.h"
 #include "engine/engine.h"
+#include "engine/input/touches.h"
 #include "engine/loop/frame_pacer.h"
 #include "engine/loop/window_events.h"
 #include "engine/render/graphics.h"
@@ -30,6 +31,7 @@ void runMainLoop() {
         }
         const auto now = WallClock::now();
         const int steps = pacer.stepsFor(Milliseconds(now - std::exchange(last, now)).count());
+        if (pacer.lostMs() > 0) touches().noteStall();
         if (steps == 0) {
             std::this_thread::sleep_for(Milliseconds(pacer.msUntilNextStep()));
             continue;
