@@ -246,6 +246,46 @@ TEST_F(Track, AfterAFallAPlacedPieceMovesAfterALongPressHoweverLongTheLevelIsLef
     }
 }
 
+TEST_F(Track, APressAndAPullThatReachTheLevelTogetherAfterAStallMoveTheUnselectedPiece) {
+    const std::string car = plantCourseCar(kSmallCar);
+    // Without a stall, the same hand in one frame is a quick pull across the level, which moves the view.
+    for (const bool isStalled : {true, false}) {
+        SCOPED_TRACE(isStalled);
+        enterLevel(2, car);
+        BarPiece& road = placePiece(*barItems()[0], placeOf(level().level().startPosMark()) + Vec2{300, -300});
+        sim::tapOn("go");
+        sim::down(pedal(1));
+        ASSERT_TRUE(sim::waitUntil([] { return level().isInEmergency(); }, 20'000));
+        sim::up(pedal(1));
+        choose("replay");
+        sim::waitMs(60'000);
+        ASSERT_FALSE(selected());
+
+        const Vec2 from = road.center();
+        const Vec2 place = placeOf(road);
+        const Vec2 view = startOnScreen();
+        // The finger goes down a little off the centre, wobbles, and pulls toward the gap while the game stands
+        // still; the rest of the pull comes frame by frame.
+        sim::inOneFrame([&] {
+            sim::down(from + Vec2{6, -4});
+            sim::moveTo(from + Vec2{10, 2});
+            sim::moveTo(from + Vec2{180, -6});
+            if (isStalled) touches().noteStall();
+        });
+        sim::slide(from + Vec2{180, -6}, from + Vec2{400, 0}, 8);
+        sim::up(from + Vec2{400, 0});
+        const double pieceMove = onScreen(placeOf(road)).x - onScreen(place).x;
+        const double viewMove = distance(startOnScreen(), view);
+        if (isStalled) {
+            EXPECT_NEAR(pieceMove, 400, 60) << "the piece comes with the whole pull";
+            EXPECT_LT(viewMove, 1) << "and the view stays";
+        } else {
+            EXPECT_LT(std::abs(pieceMove), 1);
+            EXPECT_GT(viewMove, 200) << "from where the finger slid off the piece";
+        }
+    }
+}
+
 TEST_F(Track, ThePowerAndTheSirensStopForACancelAndAPause) {
     enter("road 20000\n start 700\n star 1500 times=3 every=500\n finish 19000", kAmbulance);
     const auto sirens = [] { return isPlaying("build_light1") || isPlaying("build_light2"); };

@@ -1,6 +1,7 @@
 #include "track/toolbar/piece_grip.h"
 
 #include "engine/input/touches.h"
+#include "engine/time/clock.h"
 #include "foundation/touch/touch_record.h"
 
 namespace tolvo::track {
@@ -42,6 +43,7 @@ void PieceGrip::take(BarPiece& piece, const TouchEvent& event, bool isSelected) 
     piece_ = piece;
     lastPoint_ = event.position;
     hasMoved_ = false;
+    lateFrame_ = event.isLate ? std::optional(gameClock().frame()) : std::nullopt;
     hold_.take(*this, event.id, [this] { lift(); });
     touches().setFocus(piece, event.id);
     if (!isSelected) pressTimer_ = timers().after(*this, kLongPressMs, [this] { pickedUp.emit(*piece_); });
@@ -49,9 +51,22 @@ void PieceGrip::take(BarPiece& piece, const TouchEvent& event, bool isSelected) 
 
 void PieceGrip::movePress(TouchEvent event) {
     if (distance(lastPoint_, event.position) <= kPressSlack) return;
+    if (lateFrame_ == gameClock().frame()) return holdLate(event.position);
     letGo();
     event.phase = TouchPhase::Began;
     slidOff.emit(event);
+}
+
+void PieceGrip::holdLate(Vec2 point) {
+    // The press and the pull waited together while the game stood still, so nothing tells how long the finger
+    // rested before it pulled. A finger that went down on the piece and pulled is taken to have held it, and the
+    // piece catches up with the whole pull.
+    pressTimer_.cancel();
+    pickedUp.emit(*piece_);
+    if (!piece_) return;
+    hasMoved_ = true;
+    startedMoving.emit();
+    if (piece_) moveDrag(point);
 }
 
 void PieceGrip::moveDrag(Vec2 point) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/time/timers.h"
 #include "track/toolbar/bar_piece.h"
 
 namespace tolvo::track {
 
 /// The one finger that holds a piece. A selected piece follows it at once, and any other after a long press; a finger
-/// that slides off before then lets go. While a second finger rests on a piece, nothing moves.
+/// that slides off before then lets go. A press that reached the game late, after a stall, together with a pull, is a
+/// long press. While a second finger rests on a piece, nothing moves.
 class PieceGrip : public Owner {
 public:
     using Owner::Owner;
@@ -30,6 +34,7 @@ public:
 private:
     void take(BarPiece& piece, const TouchEvent& event, bool isSelected);
     void movePress(TouchEvent event);
+    void holdLate(Vec2 point);
     void moveDrag(Vec2 point);
     void lift();
 
@@ -39,6 +44,8 @@ private:
     /// Where the press began, or the finger last moved the piece.
     Vec2 lastPoint_;
     bool hasMoved_ = false;
+    /// The frame in which a late press reached the game.
+    std::optional<std::int64_t> lateFrame_;
 };
 
 }  // namespace tolvo::track
