@@ -28,9 +28,15 @@ struct EffectDefinition {
     bool isTimeDependent = false;
     /// At most four. A parameter's place in the list is its slot in the kernels' `params`.
     std::vector<EffectParameter> parameters;
-    /// Declarations such as "vec4 tone;" of values that the vertex kernel works out for the fragment kernel.
+    /// Declarations such as "vec4 tone;" of values that the vertex or varyings kernel works out for the fragment
+    /// kernel.
     std::vector<std::string> varyings;
-    /// Optional. Defines `vec2 vertexKernel(vec2 position, vec2 uv)`, which gives the position in pixels.
+    /// Optional. Defines `void varyingsKernel(vec2 position, vec2 uv)`, which works out the varyings at each vertex
+    /// and leaves it where it lies. So the object changes only the pixels it covers, where a vertex kernel might move
+    /// it anywhere and every change of it costs the whole window.
+    std::string varyingsKernel;
+    /// Optional. Defines `vec2 vertexKernel(vec2 position, vec2 uv)`, which gives the position in pixels. Runs after
+    /// the varyings kernel.
     std::string vertexKernel;
     /// Defines `vec4 fragmentKernel(vec2 uv)`. The object's colour and alpha multiply its result.
     std::string fragmentKernel;

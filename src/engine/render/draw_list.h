@@ -63,6 +63,8 @@ struct Material {
 
     /// Its effect's vertex kernel may put the triangles anywhere.
     bool movesVertices() const { return effect && !effect->vertexKernel.empty(); }
+    /// Its effect works out values at each vertex, whether or not it moves them.
+    bool hasVaryingsKernel() const { return effect && !effect->varyingsKernel.empty(); }
 };
 
 struct DrawCall {

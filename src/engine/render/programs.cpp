@@ -50,6 +50,9 @@ void main() {
     vRegion = aRegion;
     vSecondRegion = aSecondRegion;
 #endif
+#if VARYINGS_KERNEL
+    varyingsKernel(position, aUv);
+#endif
 #if VERTEX_KERNEL
     position = vertexKernel(position, aUv);
 #endif
@@ -91,8 +94,10 @@ float coverage(sampler2D mask, int index) {
 std::string preamble(const Material& material, const char* direction) {
     const EffectDefinition* effect = material.effect;
     std::string source = fmt::format(
-        "#version 300 es\n#define VARYING {}\n#define MASKS {}\n#define EFFECT {:d}\n#define VERTEX_KERNEL {:d}\n{}",
-        direction, material.maskCount, effect != nullptr, material.movesVertices(), kDeclarations);
+        "#version 300 es\n#define VARYING {}\n#define MASKS {}\n#define EFFECT {:d}\n#define VARYINGS_KERNEL {:d}\n"
+        "#define VERTEX_KERNEL {:d}\n{}",
+        direction, material.maskCount, effect != nullptr, material.hasVaryingsKernel(), material.movesVertices(),
+        kDeclarations);
     if (effect) {
         for (const std::string& varying : effect->varyings) source += "VARYING " + varying + "\n";
     }
@@ -100,7 +105,8 @@ std::string preamble(const Material& material, const char* direction) {
 }
 
 std::string vertexSource(const Material& material) {
-    return preamble(material, "out") + (material.effect ? material.effect->vertexKernel : "") + kVertexMain;
+    const EffectDefinition* effect = material.effect;
+    return preamble(material, "out") + (effect ? effect->varyingsKernel + effect->vertexKernel : "") + kVertexMain;
 }
 
 std::string fragmentSource(const Material& material) {

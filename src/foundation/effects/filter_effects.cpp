@@ -13,13 +13,12 @@ EffectDefinition flashing(std::string name, const char* colors, const char* body
     return {.name = std::move(name),
             .isTimeDependent = true,
             .varyings = {"vec4 tone;"},
-            .vertexKernel = fmt::format(R"(
-                vec2 vertexKernel(vec2 position, vec2 uv) {{
+            .varyingsKernel = fmt::format(R"(
+                void varyingsKernel(vec2 position, vec2 uv) {{
                     vec4 colors[] = vec4[]({});
                     tone = colors[int(time) % colors.length()];
-                    return position;
                 }})",
-                                        colors),
+                                          colors),
             .fragmentKernel = kernel(body)};
 }
 
@@ -104,12 +103,11 @@ EffectDefinition fastBlur() {
     return {.name = "fast_blur",
             .parameters = {{"widthOffset", 1, 0, 1000}, {"heightOffset", 1, 0, 1000}, {"grey", 0.3, 0, 1}},
             .varyings = {"vec4 nearTaps;", "vec4 farTaps;"},
-            .vertexKernel = R"(
-                vec2 vertexKernel(vec2 position, vec2 uv) {
+            .varyingsKernel = R"(
+                void varyingsKernel(vec2 position, vec2 uv) {
                     vec2 stride = params.xy * texelSize.xy;
                     nearTaps = uv.xyxy + 1.407333 * vec4(stride, -stride);
                     farTaps = uv.xyxy + 3.294215 * vec4(stride, -stride);
-                    return position;
                 })",
             .fragmentKernel = kernel(R"(
                 float alpha = 0.204164 * paint(uv).a + 0.304005 * (paint(nearTaps.xy).a + paint(nearTaps.zw).a)

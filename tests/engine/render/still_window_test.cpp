@@ -211,6 +211,29 @@ TEST_P(StillWindow, WhatMovesByItselfIsDrawnEveryFrameAndNoLonger) {
     EXPECT_EQ(picturesIn(2), 1) << "a window that lost its picture";
 }
 
+TEST_P(StillWindow, AnEffectOnTheClockThatLeavesItsCornersInPlaceIsDrawnOnlyWhereItLies) {
+    // The tone is worked out at the corners, as a flashing outline's is, and reaches every pixel between them.
+    graphics().defineEffect({.name = "blink",
+                             .isTimeDependent = true,
+                             .varyings = {"vec4 tone;"},
+                             .varyingsKernel = R"(
+        void varyingsKernel(vec2 position, vec2 uv) { tone = vec4(fract(time), 0.5, 0.0, 1.0); })",
+                             .fragmentKernel = R"(
+        vec4 fragmentKernel(vec2 uv) { return tone; })"});
+    addRect(page, {600, 400}, {300, 300}, kBlue);
+    Rect& blink = addRect(page, {200, 150}, {60, 40}, kWhite);
+    blink.setEffect("filter.custom.blink");
+    // A window that does not keep its pixels holds the picture in its copy from the second frame on.
+    picturesIn(2);
+    for (int frame = 0; frame < 3; ++frame) {
+        sim::runFrames(1);
+        graphics().drawFrame();
+        EXPECT_TRUE(Bounds(168, 128, 232, 172).encloses(drawnPart())) << "frame " << frame;
+    }
+    EXPECT_EQ(shown().at(200, 150).g, 128);
+    EXPECT_TRUE(isShownAsDrawnWhole());
+}
+
 TEST_P(StillWindow, AScreenshotIsCurrentAndTheNextFrameShowsIt) {
     Rect& rect = addRect(page, {50, 50}, {40, 40}, kRed);
     expectStill("the start");
