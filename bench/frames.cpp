@@ -18,6 +18,8 @@
 #include "tests/journeys/support/workshop_play.h"
 #include "track/weather/rain.h"
 #include "ui/screens/scene_helper.h"
+#include "ui/screens/scene_info.h"
+#include "workshop/course/ghost.h"
 
 namespace tolvo::bench {
 namespace {
@@ -27,6 +29,8 @@ constexpr int kDrawCalls = 60;
 constexpr int kDrawCallsInWorkshop = 120;
 
 constexpr int kFramesPerCase = 1000;
+/// A tray piece carried over a course's sheet may cost this many times a palette brick carried over the heavy car.
+constexpr double kTrayAgainstPalette = 2;
 constexpr int kSurveyStride = 30;
 constexpr const char* kSmallCar = "51";
 
@@ -107,6 +111,39 @@ Frames dragInWorkshop(const car::CarFolder& car) {
     Frames frames = framesOf([&] {
         for (int frame = 0; frame < kFramesPerCase; ++frame) {
             sim::moveTo(middle + rotated(kRadius, frame * kDegreesPerFrame));
+        }
+    });
+    sim::cancel();
+    return frames;
+}
+
+/// Pulls a course car's wheel out of the tray, and carries it over the sheet from twin to twin and back, a few units
+/// at a frame as a hand does, with the twin's outline flashing.
+Frames carryTrayPiece() {
+    constexpr int kFramesBetweenTwins = 15;
+    ui::gotoScene(ui::scene_info::draw(1, kSmallCar));
+    Rig::waitForScreen(ui::scene_info::kDraw);
+    play::openPalette();
+    const workshop::Ghost* wheel = nullptr;
+    std::vector<Vec2> twins;
+    for (const workshop::Ghost* ghost : play::coursePage().ghosts()) {
+        twins.push_back(ghost->piece.contentBounds().center());
+        if (ghost->piece.isWheel()) wheel = ghost;
+    }
+    require(wheel != nullptr, "the course has no wheel");
+    Bounds car = Bounds::none();
+    for (const Vec2 twin : twins) car.include(twin);
+    const Vec2 sheet = car.center();
+    play::holdNewPiece(wheel->piece.name, sheet);
+    drawFirstFrame();
+    Frames frames = framesOf([&] {
+        Vec2 from = sheet;
+        for (int frame = 0; frame < kFramesPerCase;) {
+            const Vec2 to = twins[(frame / kFramesBetweenTwins) % twins.size()];
+            for (int step = 1; step <= kFramesBetweenTwins; ++step, ++frame) {
+                sim::moveTo(from + (to - from) * (static_cast<double>(step) / kFramesBetweenTwins));
+            }
+            from = to;
         }
     });
     sim::cancel();
@@ -208,8 +245,18 @@ void measureFrames() {
     rig.start();
     const car::CarFolder heavyCar = saveHeavyCar();
     report("home", watchHome(), kDrawCalls, "");
-    report("workshop", dragInWorkshop(heavyCar), kDrawCallsInWorkshop, ", dragging over the heavy car");
+    const Frames palette = dragInWorkshop(heavyCar);
+    report("workshop", palette, kDrawCallsInWorkshop, ", dragging over the heavy car");
     reportStill("still workshop");
+    const Frames tray = carryTrayPiece();
+    report("tray piece", tray, kDrawCallsInWorkshop, ", a course car's wheel carried over its sheet and twins");
+    print({.name = "tray piece: processor time against the palette's",
+           .value = median(tray, &Frame::cpuMs) / median(palette, &Frame::cpuMs),
+           .target = kTrayAgainstPalette,
+           .unit = "x",
+           .decimals = 2,
+           .note = fmt::format("the medians, {:.2f} ms against {:.2f}", median(tray, &Frame::cpuMs),
+                               median(palette, &Frame::cpuMs))});
     report("water experiment", ringWater(), kDrawCalls, ", plucked and ringing");
     measureHeavyCase(heavyCar);
 }
