@@ -16,9 +16,9 @@ namespace {
 
 constexpr PointerId kMouse = -1;
 
-/// SDL gives a finger's place as a share of its own record of the window's size, which it may have been told
-/// rather than granted: the share of that record is the place in the real window.
-Vec2 windowSize() {
+/// SDL's note of the window's size, which it may have been told rather than granted: SDL gives a finger's place as a
+/// share of it, and that share is the place in the real window, `graphics().windowSize()`.
+Vec2 sdlWindowSize() {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
@@ -38,7 +38,7 @@ void onMouseButton(const SDL_MouseButtonEvent& event, TouchPhase phase) {
 void onFinger(const SDL_TouchFingerEvent& event, TouchPhase phase) {
     // A touch pad's fingers move the mouse; they are not on the screen.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT || event.touchId == SDL_MOUSE_TOUCHID) return;
-    const Vec2 window = windowSize();
+    const Vec2 window = sdlWindowSize();
     touches().queue(event.fingerId, phase, graphics().windowToCanvas({event.x * window.x, event.y * window.y}));
 }
 
@@ -72,7 +72,7 @@ bool pumpWindowEvents() {
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
-                graphics().windowChanged();
+                graphics().readWindowSize();
                 onWindow(event.window);
                 break;
             case SDL_MOUSEBUTTONDOWN: onMouseButton(event.button, TouchPhase::Began); break;

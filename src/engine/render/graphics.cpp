@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/core/error.h"
 #include "engine/display/group.h"
 #include "engine/files/files.h"
 #include "engine/render/library.h"
@@ -33,6 +34,7 @@ Graphics::Graphics(GraphicsOptions options) : options_(std::move(options)), libr
 Graphics::~Graphics() = default;
 
 void Graphics::setScreen(const Bounds& visibleArea, double pixelRatio) {
+    require(!hasDrawn_, "the screen is set before anything is drawn");
     options_.visibleArea = visibleArea;
     options_.pixelRatio = pixelRatio;
 }
@@ -61,7 +63,7 @@ void Graphics::toggleFullScreen() {
     redrawWindow();
 }
 
-void Graphics::windowChanged() {
+void Graphics::readWindowSize() {
     if (window_) window_->updateSize();
 }
 
@@ -125,6 +127,9 @@ Size Graphics::pixelSize() const {
 
 bool Graphics::drawStage(bool isScreenshot) {
     Renderer& drawing = renderer();
+    hasDrawn_ = true;
+    // A late grant of full screen gives the size that SDL already notes, and SDL says nothing of it.
+    readWindowSize();
     const Size window = pixelSize();
     // A screenshot shows every picture at the size it is drawn.
     return drawing.drawToWindow(

@@ -40,7 +40,8 @@ public:
     ~Graphics();
 
     const GraphicsOptions& options() const { return options_; }
-    /// What the window shows, and the pixels to a unit of a capture; before anything is drawn.
+    /// What the window shows, and the pixels to a unit of a capture. Throws once anything has been drawn, as what
+    /// was drawn and what the touches were mapped by would no longer agree.
     void setScreen(const Bounds& visibleArea, double pixelRatio);
 
     /// Once a step: gives back the memory of textures that have lost their last user.
@@ -52,11 +53,13 @@ public:
     void redrawWindow();
     /// Between covering the display and a window. The screen keeps its shape, with bars where they differ.
     void toggleFullScreen();
-    /// The window says that something about it changed, which may be its size: the size that the picture and the
-    /// touches follow is read again from the window.
-    void windowChanged();
+    /// Reads the window's real size again from what the display draws into, which the picture and the touches follow.
+    /// Each picture does, as the window's events may say nothing of a size that SDL believes it already has: call it
+    /// too when the window says that something about it changed, so that the touches that follow find it.
+    void readWindowSize();
 
-    /// The window's real size, in the measure of its mouse events, whatever SDL asked for.
+    /// The window's real size as it was last read, in the measure of its mouse events, whatever SDL asked for or
+    /// notes.
     Size windowSize() const;
     Vec2 windowToCanvas(Vec2 inWindow) const;
     /// The pixels that one canvas unit takes in the window.
@@ -94,6 +97,7 @@ private:
     int picturesShown_ = 0;
     /// The window's hidden buffer holds a picture that it does not show yet.
     bool isPresentDue_ = false;
+    bool hasDrawn_ = false;
 };
 
 inline Graphics& graphics() {

@@ -321,6 +321,18 @@ TEST_F(Drawing, AWindowOfAnotherShapeGetsBars) {
     EXPECT_EQ(graphics().windowToCanvas({300, 300}), (Vec2{1024, 2732}));
 }
 
+TEST_F(Drawing, TheScreenIsSetBeforeAnythingIsDrawnAndNeverAfter) {
+    const Bounds area = graphics().options().visibleArea;
+    const double ratio = graphics().options().pixelRatio;
+    EXPECT_NO_THROW(graphics().setScreen(area, ratio));
+    graphics().screenshot();
+    EXPECT_THROW(graphics().setScreen(area, ratio), Error) << "after a screenshot";
+    restartEngine();
+    graphics().drawFrame();
+    EXPECT_THROW(graphics().setScreen(area, ratio), Error) << "after a picture";
+    EXPECT_EQ(graphics().options().visibleArea, area);
+}
+
 /// SDL may be told a size that the window does not have: a window manager refuses full screen, grants it late or
 /// resizes the window itself. The off-screen window keeps the surface it was made with when SDL is told another size,
 /// as a window refused full screen does.
