@@ -53,7 +53,8 @@ TEST_F(WorkshopDrawing, ATrayPieceCarriedIsDrawnOnlyWhereItWasAndWhereItIs) {
         graphics().drawFrame();
         ASSERT_TRUE(outline()) << "the twin's outline flashes while the piece is carried";
 
-        // A hand that wobbles a few units, slides over the sheet, onto the twin and off it again.
+        // A hand that wobbles a few units, slides over the sheet, onto the twin and off it again, slowly enough that
+        // the outline changes its tone on the way.
         const std::vector<Vec2> moves{start + Vec2{3, 0},
                                       start + Vec2{-2, 4},
                                       start + Vec2{53, 0},
@@ -64,12 +65,18 @@ TEST_F(WorkshopDrawing, ATrayPieceCarriedIsDrawnOnlyWhereItWasAndWhereItIs) {
                                       aim + Vec2{-53, 0},
                                       aim + Vec2{-53, 6},
                                       aim + Vec2{150, 150}};
+        int checked = 0;
         for (const Vec2& move : moves) {
+            sim::waitMs(250);
             Bounds allowed = inWindow(piece);
             sim::moveTo(move);
             allowed.include(inWindow(piece));
             allowed.include(inWindow(*outline()));
+            const int pictures = graphics().picturesShown();
             graphics().drawFrame();
+            // A wobble within the grid's cell moves nothing, and makes no picture.
+            if (graphics().picturesShown() == pictures) continue;
+            ++checked;
             double drawn = 0;
             for (const Bounds& part : graphics().renderer().windowDrawnParts()) {
                 drawn += part.width() * part.height();
@@ -80,6 +87,7 @@ TEST_F(WorkshopDrawing, ATrayPieceCarriedIsDrawnOnlyWhereItWasAndWhereItIs) {
             const Size window = graphics().windowSize();
             EXPECT_LT(drawn, 0.2 * window.width * window.height) << "at " << testing::PrintToString(move);
         }
+        EXPECT_GE(checked, 6) << "moves that moved the piece";
         EXPECT_TRUE(isShownAsDrawnWhole());
         sim::moveTo(aim);
         sim::up(aim);

@@ -24,8 +24,11 @@ struct EffectParameter {
 struct EffectDefinition {
     EffectCategory category = EffectCategory::Filter;
     std::string name;
-    /// Says that the picture moves by itself. A kernel that reads `time` is drawn every frame either way.
+    /// Says that the picture moves by itself. A kernel that reads `time` is drawn again as that changes either way.
     bool isTimeDependent = false;
+    /// Above 0, the kernels see `time` rounded down to whole steps of this many seconds, as a tone that changes once a
+    /// second needs: the picture then changes, and is drawn again, only as a step begins.
+    double timeStep = 0;
     /// At most four. A parameter's place in the list is its slot in the kernels' `params`.
     std::vector<EffectParameter> parameters;
     /// Declarations such as "vec4 tone;" of values that the vertex or varyings kernel works out for the fragment

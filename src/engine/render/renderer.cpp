@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include <GLES3/gl3.h>
@@ -17,6 +18,16 @@ namespace {
 
 /// The share of the window beyond which a change is drawn whole, straight into the window.
 constexpr double kLargestChange = 0.35;
+
+double secondsNow() {
+    return gameClock().now() / 1000;
+}
+
+/// The time that a material's kernels see at `seconds` of the game's clock.
+double timeSeenBy(const Material& material, double seconds) {
+    const double step = material.effect ? material.effect->timeStep : 0;
+    return step > 0 ? std::floor(seconds / step) * step : seconds;
+}
 
 GLenum toGl(BlendFactor factor) {
     switch (factor) {
@@ -143,13 +154,15 @@ bool Renderer::drawToWindow(Size window, const Bounds& viewport, const Pass& pas
     window_.size = window;
     window_.background = background;
     window_.isKept = true;
+    window_.seconds = secondsNow();
     return isNew;
 }
 
 std::vector<Bounds> Renderer::changedParts(Size window, Color background, const Bounds& viewport) {
     const Bounds whole{0, 0, window.width, window.height};
     if (!window_.isKept || window != window_.size || background != window_.background) return {whole};
-    const TextureParts textures{.redrawn = [this](const DrawCall& call) { return redrawnPart(call); },
+    const double seconds = secondsNow();
+    const TextureParts textures{.redrawn = [this, seconds](const DrawCall& call) { return redrawnPart(call, seconds); },
                                 .inked = [this](const DrawCall& call) { return inkedPart(call); },
                                 .inkedBefore = [this](const DrawCall& call) { return inkedBeforePart(call); }};
     if (list_ == window_.list &&
@@ -172,9 +185,12 @@ Bounds Renderer::inkedBeforePart(const DrawCall& call) const {
     return inked;
 }
 
-Bounds Renderer::redrawnPart(const DrawCall& call) {
+Bounds Renderer::redrawnPart(const DrawCall& call, double seconds) {
     const Material& material = call.material;
-    if (programs_.programFor(material).time >= 0) return kEverywhere;
+    if (programs_.programFor(material).time >= 0 &&
+        timeSeenBy(material, seconds) != timeSeenBy(material, window_.seconds)) {
+        return kEverywhere;
+    }
     if (!textures_.wasAnyWritten()) return Bounds::none();
     const auto isWritten = [this](unsigned texture) {
         return texture != 0 && !textures_.writtenPart(texture).isNone();
@@ -376,7 +392,7 @@ void Renderer::submit(const Surface& surface, const std::vector<Bounds>& parts) 
     }
     fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, parts.empty() ? list_.indices : culled);
 
-    const auto seconds = static_cast<float>(gameClock().now() / 1000);
+    const double seconds = secondsNow();
     std::size_t bound = list_.calls.size();
     for (const Draw& draw : draws) {
         const Material& material = list_.calls[draw.call].material;
@@ -386,7 +402,7 @@ void Renderer::submit(const Surface& surface, const std::vector<Bounds>& parts) 
             bound = draw.call;
             glUseProgram(program.id);
             glUniform4fv(program.projection, 1, surface.projection().data());
-            glUniform1f(program.time, seconds);
+            glUniform1f(program.time, static_cast<float>(timeSeenBy(material, seconds)));
             if (material.maskCount > 0) setMasks(program, material);
             if (material.effect) bindTexture(1, material.secondTexture);
             bindTexture(0, material.texture);

@@ -82,13 +82,15 @@ private:
         /// The copy holds the picture shown.
         bool isCopied = false;
         std::vector<Bounds> drawnParts;
+        /// The game's clock when it was drawn, in seconds.
+        double seconds = 0;
     };
 
     /// Where the list draws other than the window's picture: none where it draws just that.
     std::vector<Bounds> changedParts(Size window, Color background, const Bounds& viewport);
     /// Where, across its texture, a call of the list may give other pixels than the same one did in the window's
     /// picture.
-    Bounds redrawnPart(const DrawCall& call);
+    Bounds redrawnPart(const DrawCall& call, double seconds);
     /// Where, across its texture, a call of the list shows anything but transparency.
     Bounds inkedPart(const DrawCall& call) const;
     /// The same for a call of the window's picture.

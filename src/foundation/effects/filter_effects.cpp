@@ -12,6 +12,7 @@ namespace {
 EffectDefinition flashing(std::string name, const char* colors, const char* body) {
     return {.name = std::move(name),
             .isTimeDependent = true,
+            .timeStep = 1,
             .varyings = {"vec4 tone;"},
             .varyingsKernel = fmt::format(R"(
                 void varyingsKernel(vec2 position, vec2 uv) {{

@@ -1,8 +1,10 @@
 #include <array>
+#include <cmath>
 #include <random>
 
 #include "engine/particles/emitter.h"
 #include "engine/render/renderer.h"
+#include "engine/time/clock.h"
 #include "tests/engine/render/window_test.h"
 
 namespace tolvo {
@@ -231,6 +233,22 @@ TEST_P(StillWindow, AnEffectOnTheClockThatLeavesItsCornersInPlaceIsDrawnOnlyWher
         EXPECT_TRUE(Bounds(168, 128, 232, 172).encloses(drawnPart())) << "frame " << frame;
     }
     EXPECT_EQ(shown().at(200, 150).g, 128);
+    EXPECT_TRUE(isShownAsDrawnWhole());
+}
+
+TEST_P(StillWindow, AnEffectThatStepsThroughTimeIsDrawnOnlyAsAStepBegins) {
+    graphics().defineEffect({.name = "steps", .isTimeDependent = true, .timeStep = 0.25, .fragmentKernel = R"(
+        vec4 fragmentKernel(vec2 uv) { return vec4(fract(time), 0.0, 0.0, 1.0); })"});
+    Rect& steps = addRect(page, {50, 50}, {40, 40}, kWhite);
+    steps.setEffect("filter.custom.steps");
+    sim::waitMs(1000 - std::fmod(gameClock().now(), 1000));
+    picturesIn(1);
+    // Each second has four steps, and each step one picture, whatever frame it falls in.
+    EXPECT_EQ(picturesIn(60), 4);
+    EXPECT_EQ(shown().at(50, 50).r, 0) << "the kernel saw whole seconds";
+    sim::waitMs(250);
+    graphics().drawFrame();
+    EXPECT_THAT(shown().at(50, 50), looksLike({64, 0, 0, 255}));
     EXPECT_TRUE(isShownAsDrawnWhole());
 }
 
