@@ -7,6 +7,7 @@
 #include "bench/support/report.h"
 #include "bench/support/rig.h"
 #include "devtools/menus/test_scene_info.h"
+#include "engine/core/profile.h"
 #include "engine/display/display.h"
 #include "engine/render/graphics.h"
 #include "engine/time/clock.h"
@@ -150,6 +151,24 @@ Frames carryTrayPiece() {
     return frames;
 }
 
+/// The window's size is read every few frames, as the window's events may not say that it changed: what those reads
+/// take of the game's thread in a second, against what a still screen may spend.
+void measureSizeRead() {
+    constexpr int kReads = 100'000;
+    constexpr double kShareOfStill = 0.01;
+    const double start = threadCpuMs();
+    for (int read = 0; read < kReads; ++read) graphics().readWindowSize();
+    const double eachMs = (threadCpuMs() - start) / kReads;
+    const double readsPerSecond = 1 / (kFrameSeconds * Graphics::kFramesBetweenSizeReads);
+    print({.name = "reading the window's size, a second",
+           .value = eachMs * readsPerSecond,
+           .target = kShareOfStill * kStillMsPerSecond,
+           .unit = "ms",
+           .decimals = 4,
+           .note = fmt::format("{:.2f} us a read, {:.0f} reads a second; 1 % of a still screen's", eachMs * 1000,
+                               readsPerSecond)});
+}
+
 struct Drive {
     /// From the frame after "go" to the run's end.
     Frames frames;
@@ -257,6 +276,7 @@ void measureFrames() {
            .decimals = 2,
            .note = fmt::format("the medians, {:.2f} ms against {:.2f}", median(tray, &Frame::cpuMs),
                                median(palette, &Frame::cpuMs))});
+    measureSizeRead();
     report("water experiment", ringWater(), kDrawCalls, ", plucked and ringing");
     measureHeavyCase(heavyCar);
 }

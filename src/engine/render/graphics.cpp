@@ -64,6 +64,7 @@ void Graphics::toggleFullScreen() {
 }
 
 void Graphics::readWindowSize() {
+    framesSinceSizeRead_ = 0;
     if (window_) window_->updateSize();
 }
 
@@ -128,8 +129,9 @@ Size Graphics::pixelSize() const {
 bool Graphics::drawStage(bool isScreenshot) {
     Renderer& drawing = renderer();
     hasDrawn_ = true;
-    // A late grant of full screen gives the size that SDL already notes, and SDL says nothing of it.
-    readWindowSize();
+    // A late grant of full screen gives the size that SDL already notes, and SDL says nothing of it. Asking the display
+    // is a round trip to it, so a frame asks only now and then, and a screenshot always.
+    if (++framesSinceSizeRead_ >= kFramesBetweenSizeReads || isScreenshot) readWindowSize();
     const Size window = pixelSize();
     // A screenshot shows every picture at the size it is drawn.
     return drawing.drawToWindow(

@@ -54,9 +54,12 @@ public:
     /// Between covering the display and a window. The screen keeps its shape, with bars where they differ.
     void toggleFullScreen();
     /// Reads the window's real size again from what the display draws into, which the picture and the touches follow.
-    /// Each picture does, as the window's events may say nothing of a size that SDL believes it already has: call it
-    /// too when the window says that something about it changed, so that the touches that follow find it.
+    /// Frames do every quarter of a second, and a screenshot always, as the window's events may say nothing of a size
+    /// that SDL believes it already has: call it too when the window says that something about it changed, so that
+    /// the touches that follow find it.
     void readWindowSize();
+    /// So a size that the window's events did not report is found within a quarter of a second.
+    static constexpr int kFramesBetweenSizeReads = 15;
 
     /// The window's real size as it was last read, in the measure of its mouse events, whatever SDL asked for or
     /// notes.
@@ -98,6 +101,7 @@ private:
     /// The window's hidden buffer holds a picture that it does not show yet.
     bool isPresentDue_ = false;
     bool hasDrawn_ = false;
+    int framesSinceSizeRead_ = 0;
 };
 
 inline Graphics& graphics() {

@@ -24,8 +24,8 @@ public:
     /// it late, or size the window itself.
     Size size() const { return size_; }
     Size pixelSize() const { return pixelSize_; }
-    /// Reads the window's size again, from what the display has drawn into: at each picture, and whenever the window
-    /// says that something about it changed. It asks the display, not SDL, so it costs a query of the surface.
+    /// Reads the window's size again, from what the display has drawn into: now and then, and whenever the window
+    /// says that something about it changed. It asks the display, not SDL, which on X is a round trip to the server.
     void updateSize();
 
     void setIcon(Bitmap icon);
