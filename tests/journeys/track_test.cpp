@@ -218,18 +218,24 @@ TEST_F(Track, APlacedPieceMovesAfterALongPressAndOtherwiseTheViewDoes) {
     EXPECT_TRUE(selected() == &spring && !level().toolbar().grip().isHeld());
 }
 
+/// In level 2: the road piece put where it does not help, a drive into the gap, and the replay. Gives the piece.
+BarPiece& placeTheRoadAndReplayAfterAFall(const std::string& car) {
+    enterLevel(2, car);
+    BarPiece& road = placePiece(*barItems()[0], placeOf(level().level().startPosMark()) + Vec2{300, -300});
+    sim::tapOn("go");
+    sim::down(pedal(1));
+    EXPECT_TRUE(sim::waitUntil([] { return level().isInEmergency(); }, 20'000)) << "the car falls";
+    sim::up(pedal(1));
+    choose("replay");
+    return road;
+}
+
 TEST_F(Track, AfterAFallAPlacedPieceMovesAfterALongPressHoweverLongTheLevelIsLeft) {
     const std::string car = plantCourseCar(kSmallCar);
     // From the end of the glide back to the start on.
     for (const double idleMs : {1500.0, 20'000.0, 60'000.0}) {
         SCOPED_TRACE(idleMs);
-        enterLevel(2, car);
-        BarPiece& road = placePiece(*barItems()[0], placeOf(level().level().startPosMark()) + Vec2{300, -300});
-        sim::tapOn("go");
-        sim::down(pedal(1));
-        ASSERT_TRUE(sim::waitUntil([] { return level().isInEmergency(); }, 20'000));
-        sim::up(pedal(1));
-        choose("replay");
+        BarPiece& road = placeTheRoadAndReplayAfterAFall(car);
         sim::waitMs(idleMs);
         ASSERT_FALSE(selected());
 
@@ -251,13 +257,7 @@ TEST_F(Track, APressAndAPullThatReachTheLevelTogetherAfterAStallMoveTheUnselecte
     // Without a stall, the same hand in one frame is a quick pull across the level, which moves the view.
     for (const bool isStalled : {true, false}) {
         SCOPED_TRACE(isStalled);
-        enterLevel(2, car);
-        BarPiece& road = placePiece(*barItems()[0], placeOf(level().level().startPosMark()) + Vec2{300, -300});
-        sim::tapOn("go");
-        sim::down(pedal(1));
-        ASSERT_TRUE(sim::waitUntil([] { return level().isInEmergency(); }, 20'000));
-        sim::up(pedal(1));
-        choose("replay");
+        BarPiece& road = placeTheRoadAndReplayAfterAFall(car);
         sim::waitMs(60'000);
         ASSERT_FALSE(selected());
 
