@@ -1,6 +1,5 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
-#include "foundation/config/screen_metrics.h"
 #include "tests/journeys/support/workshop_test.h"
 
 namespace tolvo::play {
@@ -9,10 +8,11 @@ namespace {
 /// The window's picture as a piece is carried over the course's sheet.
 class WorkshopDrawing : public WorkshopTest {
 protected:
-    /// Where an object lies in the window's pixels.
+    /// Where an object lies in the window's pixels. The window shows the whole screen, insets and all, with bars
+    /// where their shapes differ; the safe area within it lies off centre where the insets are uneven.
     static Bounds inWindow(const DisplayObject& object) {
         const Bounds box = object.contentBounds();
-        const Bounds area = SCREEN_BOUNDS();
+        const Bounds area = graphics().options().visibleArea;
         const double scale = graphics().windowScale();
         const Size window = graphics().windowSize();
         const Vec2 bars{(window.width - area.width() * scale) / 2, (window.height - area.height() * scale) / 2};
