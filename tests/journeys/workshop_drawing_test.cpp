@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "tests/journeys/support/workshop_test.h"
@@ -20,10 +23,16 @@ protected:
                 bars.x + (box.xMax - area.xMin) * scale, bars.y + (box.yMax - area.yMin) * scale};
     }
 
-    /// What the window shows now, without drawing it, is what the same picture drawn whole gives.
+    /// What the window shows now, without drawing it, is what the same picture drawn whole gives. A software
+    /// rasteriser may work out a faded edge a level apart where a part's scissor cuts through its blocks of pixels,
+    /// so a level is allowed; a pixel left from an earlier picture is further off.
     static bool isShownAsDrawnWhole() {
         const Bitmap shown = graphics().renderer().readWindow(graphics().windowSize());
-        return shown.pixels == graphics().screenshot().pixels;
+        const Bitmap whole = graphics().screenshot();
+        const auto isNear = [](const Pixel& a, const Pixel& b) {
+            return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1;
+        };
+        return shown.pixels.size() == whole.pixels.size() && std::ranges::equal(shown.pixels, whole.pixels, isNear);
     }
 
     /// The dashed outline of the twin, which flashes while a piece is carried.
