@@ -127,13 +127,13 @@ Frames carryTrayPiece() {
     play::openPalette();
     const workshop::Ghost* wheel = nullptr;
     std::vector<Vec2> twins;
+    Bounds car = Bounds::none();
     for (const workshop::Ghost* ghost : play::coursePage().ghosts()) {
         twins.push_back(ghost->piece.contentBounds().center());
+        car.include(twins.back());
         if (ghost->piece.isWheel()) wheel = ghost;
     }
     require(wheel != nullptr, "the course has no wheel");
-    Bounds car = Bounds::none();
-    for (const Vec2 twin : twins) car.include(twin);
     const Vec2 sheet = car.center();
     play::holdNewPiece(wheel->piece.name, sheet);
     drawFirstFrame();
