@@ -63,17 +63,15 @@ void PieceGrip::holdLate(Vec2 point) {
     // piece catches up with the whole pull.
     pressTimer_.cancel();
     pickedUp.emit(*piece_);
-    if (!piece_) return;
-    hasMoved_ = true;
-    startedMoving.emit();
-    if (piece_) moveDrag(point);
+    if (piece_) moveDrag(point, true);
 }
 
-void PieceGrip::moveDrag(Vec2 point) {
+void PieceGrip::moveDrag(Vec2 point, bool catchesUp) {
     if (!std::exchange(hasMoved_, true)) {
         startedMoving.emit();
-        // A piece from the bar jumps to the finger; one in the level must not.
-        if (!piece_->firstStep) lastPoint_ = point;
+        if (!piece_) return;
+        // A piece from the bar jumps to the finger; one in the level must not, unless it catches up with a pull.
+        if (!catchesUp && !piece_->firstStep) lastPoint_ = point;
     }
     const Group& space = *piece_->parent();
     piece_->translate(space.contentToLocal(point) - space.contentToLocal(lastPoint_));

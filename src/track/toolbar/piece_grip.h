@@ -35,7 +35,9 @@ private:
     void take(BarPiece& piece, const TouchEvent& event, bool isSelected);
     void movePress(TouchEvent event);
     void holdLate(Vec2 point);
-    void moveDrag(Vec2 point);
+    /// Moves the piece with the finger. At the first move a placed piece takes hold where the finger is, unless it
+    /// `catchesUp` with a pull that came with its press.
+    void moveDrag(Vec2 point, bool catchesUp = false);
     void lift();
 
     Handle<BarPiece> piece_;
