@@ -154,24 +154,31 @@ TEST_F(TouchesTest, TouchesMadeInOneFrameReachTheGameTogetherWithTheirStartAndTh
     EXPECT_EQ(last.position, (Vec2{565, 505}));
 }
 
-TEST_F(TouchesTest, WhatWaitedThroughAStallReachesTheGameLateAndWhatCameAfterDoesNot) {
+TEST_F(TouchesTest, WhatWaitedThroughAStallReachesTheGameLateAndTheTimeOfEveryLaterEventRunsOnByTheStall) {
     Rect& rect = display::newRect(stage(), kSpot, {200, 200});
-    std::vector<std::pair<char, bool>> heard;
+    // The phase, how late it came and how far its time runs ahead of the clock's.
+    using Heard = std::tuple<char, double, double>;
+    std::vector<Heard> heard;
     rect.touch.listen(rect, [&](const TouchEvent& event) {
-        heard.emplace_back("bmec"[static_cast<int>(event.phase)], event.isLate);
+        heard.emplace_back("bmec"[static_cast<int>(event.phase)], event.lateMs,
+                           std::round(event.time - gameClock().now()));
         return true;
     });
+    sim::tap(kSpot);
     sim::inOneFrame([] {
         sim::down(kSpot);
         sim::moveTo({530, 500});
-        touches().noteStall();
+        touches().noteStall(400);
         sim::up({540, 505});
     });
     sim::down(kSpot);
-    sim::up(kSpot);
-    using Heard = std::pair<char, bool>;
-    EXPECT_THAT(heard, testing::ElementsAre(Heard{'b', true}, Heard{'m', true}, Heard{'e', false}, Heard{'b', false},
-                                            Heard{'e', false}));
+    sim::inOneFrame([] {
+        sim::up(kSpot);
+        touches().noteStall(50);
+    });
+    EXPECT_THAT(heard,
+                testing::ElementsAre(Heard{'b', 0, 0}, Heard{'e', 0, 0}, Heard{'b', 400, 400}, Heard{'m', 400, 400},
+                                     Heard{'e', 0, 400}, Heard{'b', 0, 400}, Heard{'e', 50, 450}));
 }
 
 TEST_F(TouchesTest, ATapIsAnEventOfItsOwnAndADragIsNone) {

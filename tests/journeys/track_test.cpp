@@ -1,6 +1,8 @@
 #include <fstream>
 
+#include "engine/loop/frame_pacer.h"
 #include "engine/physics/physics.h"
+#include "engine/time/clock.h"
 #include "foundation/config/app.h"
 #include "foundation/config/screen_metrics.h"
 #include "foundation/storage/data_manager.h"
@@ -252,11 +254,44 @@ TEST_F(Track, AfterAFallAPlacedPieceMovesAfterALongPressHoweverLongTheLevelIsLef
     }
 }
 
-TEST_F(Track, APressAndAPullThatReachTheLevelTogetherAfterAStallMoveTheUnselectedPiece) {
+/// A finger on the road piece as a game that cannot keep up sees it.
+struct LaggingHand {
+    const char* name;
+    /// What the game gives up in each picture, in which it runs its most steps.
+    double lostPerPicture = 0;
+    /// How long the finger rests, in the world's time, before it pulls.
+    double restMs = 0;
+    /// When set, the press and the start of the pull reach the game together after a stall this long.
+    double stallMs = 0;
+    bool movesThePiece = false;
+};
+
+/// One picture of a game that falls behind: the touches made in `touch` reach it, having waited through what it gives
+/// up, and it runs its most steps.
+void picture(
+    double lostMs, const std::function<void()>& touch = [] {}) {
+    sim::inOneFrame([&] {
+        touch();
+        if (lostMs > 0) touches().noteStall(lostMs);
+    });
+    sim::runFrames(lostMs > 0 ? FramePacer::kMaxSteps - 1 : 0);
+}
+
+TEST_F(Track, AFingerThatRestedOnThePieceMovesItHoweverLateTheGameSawTheTimePass) {
     const std::string car = plantCourseCar(kSmallCar);
-    // Without a stall, the same hand in one frame is a quick pull across the level, which moves the view.
-    for (const bool isStalled : {true, false}) {
-        SCOPED_TRACE(isStalled);
+    constexpr double kSlowPicture = 120 - FramePacer::kMaxSteps * kFrameMs;
+    const LaggingHand hands[] = {
+        {.name = "a press and a pull held up together by a stall", .stallMs = 400, .movesThePiece = true},
+        {.name = "the same hand in one frame without a stall"},
+        {.name = "a stall too short to hide a long press", .stallMs = 150},
+        {.name = "a rest of 0.3 s while each picture takes 120 ms",
+         .lostPerPicture = kSlowPicture,
+         .restMs = 300,
+         .movesThePiece = true},
+        {.name = "a rest of 0.1 s while each picture takes 120 ms", .lostPerPicture = kSlowPicture, .restMs = 100},
+    };
+    for (const LaggingHand& hand : hands) {
+        SCOPED_TRACE(hand.name);
         BarPiece& road = placeTheRoadAndReplayAfterAFall(car);
         sim::waitMs(60'000);
         ASSERT_FALSE(selected());
@@ -264,19 +299,31 @@ TEST_F(Track, APressAndAPullThatReachTheLevelTogetherAfterAStallMoveTheUnselecte
         const Vec2 from = road.center();
         const Vec2 place = placeOf(road);
         const Vec2 view = startOnScreen();
-        // The finger goes down a little off the centre, wobbles, and pulls toward the gap while the game stands
-        // still; the rest of the pull comes frame by frame.
-        sim::inOneFrame([&] {
-            sim::down(from + Vec2{6, -4});
-            sim::moveTo(from + Vec2{10, 2});
-            sim::moveTo(from + Vec2{180, -6});
-            if (isStalled) touches().noteStall();
-        });
-        sim::slide(from + Vec2{180, -6}, from + Vec2{400, 0}, 8);
+        // The finger goes down a little off the centre and wobbles, then pulls toward the gap.
+        const Vec2 pulled = from + Vec2{180, -6};
+        if (hand.stallMs > 0 || hand.lostPerPicture == 0) {
+            const double lost = std::max(hand.stallMs - FramePacer::kMaxSteps * kFrameMs, 0.0);
+            picture(lost, [&] {
+                sim::down(from + Vec2{6, -4});
+                sim::moveTo(from + Vec2{10, 2});
+                sim::moveTo(pulled);
+            });
+        } else {
+            picture(hand.lostPerPicture, [&] { sim::down(from + Vec2{6, -4}); });
+            const double picturesMs = FramePacer::kMaxSteps * kFrameMs + hand.lostPerPicture;
+            for (double rested = picturesMs; rested < hand.restMs; rested += picturesMs) {
+                picture(hand.lostPerPicture, [&] { sim::moveTo(from + Vec2{10, 2}); });
+            }
+            picture(hand.lostPerPicture, [&] { sim::moveTo(pulled); });
+        }
+        for (int step = 1; step <= 8; ++step) {
+            picture(hand.lostPerPicture, [&] { sim::moveTo(lerp(pulled, from + Vec2{400, 0}, step / 8.0)); });
+        }
         sim::up(from + Vec2{400, 0});
+
         const double pieceMove = onScreen(placeOf(road)).x - onScreen(place).x;
         const double viewMove = distance(startOnScreen(), view);
-        if (isStalled) {
+        if (hand.movesThePiece) {
             EXPECT_NEAR(pieceMove, 400, 60) << "the piece comes with the whole pull";
             EXPECT_LT(viewMove, 1) << "and the view stays";
         } else {

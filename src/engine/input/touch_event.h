@@ -18,13 +18,14 @@ struct TouchEvent {
     /// Where the finger is and where it went down, in canvas units.
     Vec2 position;
     Vec2 start;
-    /// The clock's time, in milliseconds.
+    /// When the game saw it, in milliseconds: the clock's time and the time that the game gave up when it could not
+    /// keep up. Two events of a finger are as far apart as the hand's moves were, to within a picture.
     double time = 0;
     /// The object whose listener hears the event; null for a global listener. Not to be kept.
     DisplayObject* target = nullptr;
-    /// It waited for the game through a stall, longer than the game catches up: the finger may have rested or
-    /// moved for longer than the clock's time tells.
-    bool isLate = false;
+    /// It waited for the game through a stall, longer than the game catches up: the hand may have done it up to this
+    /// long before `time`.
+    double lateMs = 0;
 
     bool isFinger() const { return id > kNoFinger; }
     bool isOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }

@@ -117,8 +117,9 @@ void Touches::cancelAll() {
     for (const PointerId pointer : pointers) queue(pointer, TouchPhase::Cancelled, {});
 }
 
-void Touches::noteStall() {
-    for (Input& input : queue_) input.isLate = true;
+void Touches::noteStall(double lostMs) {
+    lostMs_ += lostMs;
+    for (Input& input : queue_) input.lateMs += lostMs;
 }
 
 void Touches::update() {
@@ -141,15 +142,15 @@ void Touches::process(const Input& input) {
                            .id = finger.id,
                            .position = finger.position,
                            .start = finger.start,
-                           .time = gameClock().now(),
-                           .isLate = input.isLate};
+                           .time = gameClock().now() + lostMs_,
+                           .lateMs = input.lateMs};
     deliver(event);
     if (!event.isOver()) return;
 
     const bool isTap = finger.isTap && event.phase == TouchPhase::Ended;
     fingers_.erase(found);
     fingerEnded.emit(event);
-    if (isTap) deliverTap(event.position);
+    if (isTap) deliverTap(event.position, event.time);
 }
 
 void Touches::deliver(TouchEvent event) {
@@ -160,8 +161,7 @@ void Touches::deliver(TouchEvent event) {
     }
 }
 
-void Touches::deliverTap(Vec2 position) {
-    const double now = gameClock().now();
+void Touches::deliverTap(Vec2 position, double now) {
     const bool follows = now - lastTap_.time <= kDoubleTapMs && distance(position, lastTap_.position) <= kTapSlop;
     lastTap_ = {position, now, follows ? lastTap_.numTaps + 1 : 1};
     offer(TapEvent{position, lastTap_.numTaps}, &DisplayObject::tap, tap);

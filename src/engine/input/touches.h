@@ -44,8 +44,9 @@ public:
     void queue(PointerId pointer, TouchPhase phase, Vec2 position);
     /// Queues a cancel for every finger that is down.
     void cancelAll();
-    /// The game stood still for longer than it catches up: what is queued now reaches it late.
-    void noteStall();
+    /// The game stood still for `lostMs` longer than it catches up: what is queued now reaches it that late, and the
+    /// events' time runs on by as much.
+    void noteStall(double lostMs);
     void update();
 
 private:
@@ -53,7 +54,7 @@ private:
         PointerId pointer = 0;
         TouchPhase phase = TouchPhase::Began;
         Vec2 position;
-        bool isLate = false;
+        double lateMs = 0;
     };
 
     struct Finger {
@@ -72,13 +73,15 @@ private:
 
     void process(const Input& input);
     void deliver(TouchEvent event);
-    void deliverTap(Vec2 position);
+    void deliverTap(Vec2 position, double time);
 
     std::vector<Input> queue_;
     std::map<PointerId, Finger> fingers_;
     Handle<DisplayObject> stageFocus_;
     LastTap lastTap_;
     TouchId lastId_ = kNoFinger;
+    /// What the game gave up in all its stalls.
+    double lostMs_ = 0;
 };
 
 inline Touches& touches() {

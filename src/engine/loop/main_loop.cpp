@@ -31,7 +31,7 @@ void runMainLoop() {
         }
         const auto now = WallClock::now();
         const int steps = pacer.stepsFor(Milliseconds(now - std::exchange(last, now)).count());
-        if (pacer.lostMs() > 0) touches().noteStall();
+        if (pacer.lostMs() > 0) touches().noteStall(pacer.lostMs());
         if (steps == 0) {
             std::this_thread::sleep_for(Milliseconds(pacer.msUntilNextStep()));
             continue;

@@ -1,7 +1,6 @@
 #include "track/toolbar/piece_grip.h"
 
 #include "engine/input/touches.h"
-#include "engine/time/clock.h"
 #include "foundation/touch/touch_record.h"
 
 namespace tolvo::track {
@@ -43,7 +42,7 @@ void PieceGrip::take(BarPiece& piece, const TouchEvent& event, bool isSelected) 
     piece_ = piece;
     lastPoint_ = event.position;
     hasMoved_ = false;
-    lateFrame_ = event.isLate ? std::optional(gameClock().frame()) : std::nullopt;
+    pressedAt_ = event.time - event.lateMs;
     hold_.take(*this, event.id, [this] { lift(); });
     touches().setFocus(piece, event.id);
     if (!isSelected) pressTimer_ = timers().after(*this, kLongPressMs, [this] { pickedUp.emit(*piece_); });
@@ -51,16 +50,16 @@ void PieceGrip::take(BarPiece& piece, const TouchEvent& event, bool isSelected) 
 
 void PieceGrip::movePress(TouchEvent event) {
     if (distance(lastPoint_, event.position) <= kPressSlack) return;
-    if (lateFrame_ == gameClock().frame()) return holdLate(event.position);
+    if (event.time - pressedAt_ >= kLongPressMs) return holdBeforePull(event.position);
     letGo();
     event.phase = TouchPhase::Began;
     slidOff.emit(event);
 }
 
-void PieceGrip::holdLate(Vec2 point) {
-    // The press and the pull waited together while the game stood still, so nothing tells how long the finger
-    // rested before it pulled. A finger that went down on the piece and pulled is taken to have held it, and the
-    // piece catches up with the whole pull.
+void PieceGrip::holdBeforePull(Vec2 point) {
+    // The game fell behind while the finger rested, or stood still while it went down and pulled, and gave up the
+    // time in which the long press would have come. The finger may have rested for as long as the long press, so
+    // it has the piece, which catches up with the whole pull.
     pressTimer_.cancel();
     pickedUp.emit(*piece_);
     if (piece_) moveDrag(point, true);

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "engine/time/timers.h"
 #include "track/toolbar/bar_piece.h"
 
 namespace tolvo::track {
 
 /// The one finger that holds a piece. A selected piece follows it at once, and any other after a long press; a finger
-/// that slides off before then lets go. A press that reached the game late, after a stall, together with a pull, is a
-/// long press. While a second finger rests on a piece, nothing moves.
+/// that slides off before then lets go. The press is timed by the touches' own time, so that a game that stalls or
+/// falls behind while the finger rests does not cut it short. While a second finger rests on a piece, nothing moves.
 class PieceGrip : public Owner {
 public:
     using Owner::Owner;
@@ -34,9 +31,10 @@ public:
 private:
     void take(BarPiece& piece, const TouchEvent& event, bool isSelected);
     void movePress(TouchEvent event);
-    void holdLate(Vec2 point);
+    /// The finger rested long enough, though the game saw its pull before it saw the time pass.
+    void holdBeforePull(Vec2 point);
     /// Moves the piece with the finger. At the first move a placed piece takes hold where the finger is, unless it
-    /// `catchesUp` with a pull that came with its press.
+    /// `catchesUp` with a pull that came before the long press was seen.
     void moveDrag(Vec2 point, bool catchesUp = false);
     void lift();
 
@@ -46,8 +44,8 @@ private:
     /// Where the press began, or the finger last moved the piece.
     Vec2 lastPoint_;
     bool hasMoved_ = false;
-    /// The frame in which a late press reached the game.
-    std::optional<std::int64_t> lateFrame_;
+    /// The earliest time at which the finger may have gone down.
+    double pressedAt_ = 0;
 };
 
 }  // namespace tolvo::track

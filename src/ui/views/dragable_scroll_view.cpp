@@ -234,17 +234,17 @@ bool DragableScrollView::onItemTouch(DisplayObject& item, const TouchEvent& even
     gesture_ = Gesture::Idle;
     hold_.letGo();
     touches().releaseFocus(event.id);
-    pullOut(item, event.id);
+    pullOut(item, event);
     return true;
 }
 
-void DragableScrollView::pullOut(DisplayObject& item, TouchId finger) {
+void DragableScrollView::pullOut(DisplayObject& item, const TouchEvent& pull) {
     const Vec2 origin = item.localToContent();
     DisplayObject* object = attachNewItem_ ? attachNewItem_(item) : nullptr;
     if (!object) return;
     object->translate(object->parent()->contentToLocal(origin));
 
-    const TouchEvent began{.id = finger, .position = origin, .start = origin, .target = object};
+    const TouchEvent began{.id = pull.id, .position = origin, .start = origin, .time = pull.time, .target = object};
     if (specialDrag_) return specialDrag_(*object, {began, true});
     const DragHandler handler = onNewDragTouch_ ? onNewDragTouch_ : followFinger(dragRelease_);
     const auto listener = [&](bool isFake) {

@@ -111,7 +111,7 @@ private:
     void decide(const TouchEvent& event);
     void endGesture();
     bool onItemTouch(DisplayObject& item, const TouchEvent& event);
-    void pullOut(DisplayObject& item, TouchId finger);
+    void pullOut(DisplayObject& item, const TouchEvent& pull);
 
     const int recordNum_;
     ScrollMotion motion_;
