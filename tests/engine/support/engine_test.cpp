@@ -1,5 +1,6 @@
 #include "tests/engine/support/engine_test.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -24,6 +25,11 @@ void useDevice(EngineOptions& options, std::string_view name) {
         const std::optional<DeviceInfo> profile = deviceProfile(name);
         require(profile.has_value(), "there is no device \"{}\"", name);
         options.device = *profile;
+        // The game fills a device's screen, so its window has the screen's shape, with the long side it had.
+        const Size& screen = options.device.pixels;
+        const double scale =
+            std::max(options.windowSize.width, options.windowSize.height) / std::max(screen.width, screen.height);
+        options.windowSize = {std::round(screen.width * scale), std::round(screen.height * scale)};
         return;
     }
     const std::string_view shape = name.substr(kShapedDesktop.size());
