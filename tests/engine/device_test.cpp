@@ -8,8 +8,10 @@ namespace {
 using DeviceTest = EngineTest;
 
 TEST_F(DeviceTest, TheDesktopIsALandscapeScreenAsHighAsTheCanvas) {
-    EXPECT_EQ(device().info().visibleArea(), (Bounds{-798, 0, 2846, 2732}));
-    EXPECT_EQ(device().info().pixelRatio(), 1);
+    const DeviceInfo desktop = *deviceProfile("desktop");
+    EXPECT_EQ(desktop.visibleArea(), (Bounds{-798, 0, 2846, 2732}));
+    EXPECT_EQ(desktop.pixelRatio(), 1);
+    EXPECT_EQ(device().info().pixels, options.device.pixels) << "the device that the engine was given";
 }
 
 // A display of any shape gets a screen of its shape, but none narrower than 3:4 or wider than 20:9.

@@ -277,12 +277,13 @@ TEST_F(Drawing, TextWrapsBetweenWordsAndAligns) {
 
 TEST_F(Drawing, AHundredDifferentPicturesTextsAndShapesShareOneDrawCall) {
     const auto colorOf = [](int i) { return Pixel{static_cast<std::uint8_t>(2 * i), 99, 0, 255}; };
-    const auto placeOf = [](int i) { return Vec2{i % 10 * 130 + 65.0, (i - i % 10) * 10 + 50.0}; };
+    // Ten rows of ten, which fit the smallest window of any device.
+    const auto placeOf = [](int i) { return Vec2{i % 10 * 100 + 50.0, (i - i % 10) * 6 + 30.0}; };
     for (int i = 0; i < 100; ++i) {
-        Container& cell = newContainer(page, {130, 100});
+        Container& cell = newContainer(page, {100, 60});
         cell.setPosition(placeOf(i));
-        newRoundedRect(cell, {}, {110, 90}, 10);
-        newImageRect(cell, writePicture(fmt::format("{}.png", i), {90 + i, 100, colorOf(i)}), {80, 80});
+        newRoundedRect(cell, {}, {90, 54}, 10);
+        newImageRect(cell, writePicture(fmt::format("{}.png", i), {90 + i, 100, colorOf(i)}), {50, 50});
         newText(cell, std::to_string(i), {}, 20);
     }
     addRect(page, {-200, 0}, {100, 100}, kRed).blendMode = kBlendAdd;
@@ -290,7 +291,7 @@ TEST_F(Drawing, AHundredDifferentPicturesTextsAndShapesShareOneDrawCall) {
     const Bitmap shot = graphics().screenshot();
     EXPECT_EQ(graphics().drawCalls(), 1);
     for (int i = 0; i < 100; ++i) {
-        const Vec2 corner = placeOf(i) + Vec2{-40, 39};
+        const Vec2 corner = placeOf(i) + Vec2{-25, 24};
         EXPECT_EQ(shot.at(static_cast<int>(corner.x), static_cast<int>(corner.y)), colorOf(i));
     }
 }
@@ -306,19 +307,54 @@ TEST_F(Drawing, LargeLayersBlendUnlessTheyAreOpaque) {
     EXPECT_THAT(shot.at(799, 400), looksLike({128, 128, 0, 255}));
 }
 
+/// The whole pixels in the middle of a window that show the screen as large as it fits, with bars of black on the two
+/// sides that it does not reach.
+Bounds screenIn(Size window) {
+    const Bounds area = graphics().options().visibleArea;
+    const Size shown = area.size() * std::min(window.width / area.width(), window.height / area.height());
+    const Vec2 bars{std::round((window.width - shown.width) / 2), std::round((window.height - shown.height) / 2)};
+    return {bars.x, bars.y, window.width - bars.x, window.height - bars.y};
+}
+
+/// Pixels of a window beside the edges of the screen in it: outside and inside its first corner, and inside and
+/// outside its last, ten pixels along the edges that have bars.
+struct BesideTheBars {
+    explicit BesideTheBars(const Bounds& screen) {
+        const bool atTheSides = screen.xMin > 0;
+        const Vec2 along = atTheSides ? Vec2{0, 10} : Vec2{10, 0};
+        const Vec2 across = atTheSides ? Vec2{1, 0} : Vec2{0, 1};
+        beforeFirst = Vec2{screen.xMin, screen.yMin} + along - across;
+        first = Vec2{screen.xMin, screen.yMin} + along;
+        last = Vec2{screen.xMax - 1, screen.yMax - 1} - along;
+        afterLast = last + across;
+    }
+
+    static Pixel in(const Bitmap& shot, Vec2 pixel) {
+        return shot.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    Vec2 beforeFirst, first, last, afterLast;
+};
+
 TEST_F(Drawing, AWindowOfAnotherShapeGetsBars) {
     options.windowSize = {600, 300};
     restartEngine();
     stage().background = kBlue;
-    addRect(stage(), {-798, 0}, {2000, 2000}, kRed);
+    const Bounds area = graphics().options().visibleArea;
+    addRect(stage(), {area.xMin, area.yMin}, {2000, 2000}, kRed);
+    const Bounds screen = screenIn(options.windowSize);
+    ASSERT_TRUE(screen.xMin > 0 || screen.yMin > 0) << "a window of the screen's own shape";
 
     const Bitmap shot = graphics().screenshot();
-    EXPECT_EQ(shot.at(99, 10), kBlackPixel);
-    EXPECT_EQ(shot.at(100, 10), kRedPixel);
-    EXPECT_EQ(shot.at(499, 290), kBluePixel);
-    EXPECT_EQ(shot.at(500, 290), kBlackPixel);
-    EXPECT_EQ(graphics().windowToCanvas({100, 0}), (Vec2{-798, 0}));
-    EXPECT_EQ(graphics().windowToCanvas({300, 300}), (Vec2{1024, 2732}));
+    const BesideTheBars beside(screen);
+    EXPECT_EQ(beside.in(shot, beside.beforeFirst), kBlackPixel);
+    EXPECT_EQ(beside.in(shot, beside.first), kRedPixel);
+    EXPECT_EQ(beside.in(shot, beside.last), kBluePixel);
+    EXPECT_EQ(beside.in(shot, beside.afterLast), kBlackPixel);
+    EXPECT_EQ(graphics().windowToCanvas({screen.xMin, screen.yMin}), (Vec2{area.xMin, area.yMin}));
+    const Vec2 middle = graphics().windowToCanvas({300, 150});
+    EXPECT_NEAR(middle.x, kCanvas.width / 2, 1e-9);
+    EXPECT_NEAR(middle.y, kCanvas.height / 2, 1e-9);
 }
 
 TEST_F(Drawing, TheScreenIsSetBeforeAnythingIsDrawnAndNeverAfter) {
@@ -339,13 +375,18 @@ TEST_F(Drawing, TheScreenIsSetBeforeAnythingIsDrawnAndNeverAfter) {
 TEST_F(Drawing, AWindowOfAnotherSizeThanSdlWasToldIsDrawnWholeAndTouchedWhereItShows) {
     options.windowSize = {600, 300};
     restartEngine();
-    addRect(stage(), {-798, 0}, {2000, 2000}, kRed);
-    Rect& target = addRect(stage(), {2400, 2400}, {200, 200}, kGreen);
+    const Bounds area = graphics().options().visibleArea;
+    addRect(stage(), {area.xMin, area.yMin}, {2000, 2000}, kRed);
+    const Vec2 targetPlace{area.xMax - 400, area.yMax - 300};
+    Rect& target = addRect(stage(), targetPlace, {200, 200}, kGreen);
     int touched = 0;
     target.touch.listen(target, [&](const TouchEvent&) { return ++touched > 0; });
-    // Where the target shows in a window of 600 × 300 with bars of 100 at the sides.
-    constexpr int kTargetX = 451;
-    constexpr int kTargetY = 263;
+    // Where the target shows in a window of 600 × 300 with bars.
+    const Bounds screen = screenIn(options.windowSize);
+    const Vec2 share = area.shareOf(targetPlace);
+    const int targetX = static_cast<int>(screen.xMin + share.x * screen.width());
+    const int targetY = static_cast<int>(screen.yMin + share.y * screen.height());
+    const BesideTheBars beside(screen);
     graphics().screenshot();
 
     for (const auto& [width, height] : {std::pair{900, 500}, {400, 800}, {600, 300}}) {
@@ -355,20 +396,20 @@ TEST_F(Drawing, AWindowOfAnotherSizeThanSdlWasToldIsDrawnWholeAndTouchedWhereItS
         const Bitmap shot = graphics().screenshot();
         ASSERT_EQ(shot.width, 600);
         ASSERT_EQ(shot.height, 300);
-        EXPECT_EQ(shot.at(99, 10), kBlackPixel);
-        EXPECT_EQ(shot.at(100, 10), kRedPixel);
-        EXPECT_EQ(shot.at(500, 290), kBlackPixel);
-        EXPECT_EQ(shot.at(kTargetX, kTargetY), kGreenPixel);
+        EXPECT_EQ(beside.in(shot, beside.beforeFirst), kBlackPixel);
+        EXPECT_EQ(beside.in(shot, beside.first), kRedPixel);
+        EXPECT_EQ(beside.in(shot, beside.afterLast), kBlackPixel);
+        EXPECT_EQ(shot.at(targetX, targetY), kGreenPixel);
 
         touched = 0;
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event press{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = kTargetX, .y = kTargetY}};
+            SDL_Event press{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = targetX, .y = targetY}};
             ASSERT_EQ(SDL_PushEvent(&press), 1) << SDL_GetError();
             pumpWindowEvents();
             sim::runFrames(1);
         }
         EXPECT_EQ(touched, 2) << "a press where the target shows";
-        EXPECT_EQ(graphics().windowToCanvas({100, 0}), (Vec2{-798, 0}));
+        EXPECT_EQ(graphics().windowToCanvas({screen.xMin, screen.yMin}), (Vec2{area.xMin, area.yMin}));
     }
 }
 

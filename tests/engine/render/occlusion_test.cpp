@@ -101,7 +101,8 @@ TEST_F(OcclusionInAWindow, APictureLeftOutUnderACoverLeavesNoPixelWrong) {
         cover.setPosition({320 + offset, 250 + offset});
         const Bitmap shot = graphics().screenshot();
         const Bounds held{20 + offset, 50 + offset, 620 + offset, 450 + offset};
-        for (int y = 40; y < 620; ++y) {
+        // As far down as the window reaches, past the bottom of what lies beneath if it can.
+        for (int y = 40; y < std::min(620, shot.height); ++y) {
             for (int x = 10; x < 640; x += 7) {
                 const Vec2 centre{x + 0.5, y + 0.5};
                 // A centre on an edge may fall either way.

@@ -21,10 +21,14 @@ TEST_F(OffScreen, ACaptureShowsOneObjectAloneWithStraightAlphaWhereverItIs) {
     const FilePath file{"car.png", BaseDir::Pictures};
     ASSERT_TRUE(save(car, file));
     const Bitmap saved = readPng(file);
-    ASSERT_EQ(std::pair(saved.width, saved.height), std::pair(100, 60));
-    EXPECT_THAT(saved.at(30, 10), looksLike({255, 128, 0, 128}));
-    EXPECT_EQ(saved.at(29, 10), kClearPixel);
-    EXPECT_EQ(saved.at(50, 30), kClearPixel);
+    // 100 × 60 units on screen, at the device's pixels to a unit.
+    const PixelScale device(options.device.pixelRatio(), 1);
+    ASSERT_EQ(std::pair(saved.width, saved.height), std::pair(device.of(100), device.of(60)));
+    const PixelScale across(saved.width, 100);
+    const PixelScale down(saved.height, 60);
+    EXPECT_THAT(saved.at(across.from(30), down.from(10)), looksLike({255, 128, 0, 128}));
+    EXPECT_EQ(saved.at(across.before(30), down.from(10)), kClearPixel);
+    EXPECT_EQ(saved.at(across.from(50), down.from(30)), kClearPixel);
     EXPECT_FALSE(save(car, {"no/such/folder.png", BaseDir::Documents}));
 }
 
@@ -34,19 +38,23 @@ TEST_F(OffScreen, CapturesFollowTheDevicesPixelsAndBecomePictures) {
     stage().background = kBlue;
     const Rect& rect = addRect(stage(), {}, {200, 100}, kRed);
 
-    EXPECT_EQ(capturePixels(rect).width, 100);
+    const PixelScale device(options.device.pixelRatio(), 1);
+    EXPECT_EQ(capturePixels(rect).width, device.of(200));
     EXPECT_EQ(capture(stage(), rect).size(), rect.size());
     const Bitmap part = capturePixels(captureBounds(stage(), {0, 0, 200, 100}));
-    EXPECT_EQ(part.at(49, 24), kRedPixel);
-    EXPECT_EQ(part.at(50, 25), kBluePixel);
+    const PixelScale across(part.width, 200);
+    const PixelScale down(part.height, 100);
+    EXPECT_EQ(part.at(across.before(100), down.before(50)), kRedPixel);
+    EXPECT_EQ(part.at(across.from(100), down.from(50)), kBluePixel);
     EXPECT_EQ(capturePixels(newGroup(stage())).pixels, std::vector{kClearPixel});
 }
 
 TEST_F(OffScreen, ASnapshotGathersPaintAndErasingClearsItsAlpha) {
-    Snapshot& snapshot = newSnapshot(stage(), {200, 200});
+    const Size size{200, 200};
+    Snapshot& snapshot = newSnapshot(stage(), size);
     snapshot.setCanvasMode(CanvasMode::Discard);
     const Handle<Rect> stroke = addRect(snapshot.canvas(), {0, -50}, {400, 100}, kRed);
-    EXPECT_EQ(capturePixels(snapshot).at(100, 50), kClearPixel);
+    EXPECT_EQ(pixelFrom(capturePixels(snapshot), size, {100, 50}), kClearPixel);
     snapshot.invalidateCanvas();
     EXPECT_FALSE(stroke);
 
@@ -55,10 +63,10 @@ TEST_F(OffScreen, ASnapshotGathersPaintAndErasingClearsItsAlpha) {
     snapshot.invalidateCanvas();
 
     const Bitmap picture = capturePixels(snapshot);
-    EXPECT_EQ(picture.at(100, 50), kRedPixel);
-    EXPECT_EQ(picture.at(100, 150), kClearPixel);
-    EXPECT_EQ(picture.at(50, 50), kClearPixel);
-    EXPECT_THAT(picture.at(150, 50), looksLike({255, 0, 0, 128}));
+    EXPECT_EQ(pixelFrom(picture, size, {100, 50}), kRedPixel);
+    EXPECT_EQ(pixelFrom(picture, size, {100, 150}), kClearPixel);
+    EXPECT_EQ(pixelFrom(picture, size, {50, 50}), kClearPixel);
+    EXPECT_THAT(pixelFrom(picture, size, {150, 50}), looksLike({255, 0, 0, 128}));
 
     const Handle<Rect> waiting = addRect(snapshot.canvas(), {}, {1, 1}, kRed);
     snapshot.removeSelf();
@@ -78,11 +86,12 @@ TEST_F(OffScreen, CanvasesTakeRefreshesInCallOrderAndRedrawTheirCache) {
     stroke->invalidateCache();
 
     const Picture& view = newImageRect(stage(), committed, size);
-    EXPECT_EQ(capturePixels(view).at(25, 50), kBluePixel);
-    EXPECT_EQ(capturePixels(view).at(75, 50), kClearPixel);
+    const auto shownAt = [&](Vec2 place) { return pixelFrom(capturePixels(view), size, place); };
+    EXPECT_EQ(shownAt({25, 50}), kBluePixel);
+    EXPECT_EQ(shownAt({75, 50}), kClearPixel);
     committed->invalidateCache();
-    EXPECT_EQ(capturePixels(view).at(25, 50), kClearPixel);
-    EXPECT_EQ(capturePixels(view).at(75, 50), kBluePixel);
+    EXPECT_EQ(shownAt({25, 50}), kClearPixel);
+    EXPECT_EQ(shownAt({75, 50}), kBluePixel);
 }
 
 TEST_F(OffScreen, ACanvasDrawnIntoAnotherGivesItOnlyItsInk) {
@@ -137,27 +146,27 @@ TEST_F(OffScreen, EveryCanvasComesBackFromADeviceThatDropsItsTexturesWhileTheGam
     bare->removeObjects();
     composite->invalidateCache();
     const Picture& shown = newImageRect(stage(), composite, size);
-    EXPECT_EQ(capturePixels(shown).at(25, 50), kRedPixel);
+    const auto shownAt = [&](Vec2 place) { return pixelFrom(capturePixels(shown), size, place); };
+    EXPECT_EQ(shownAt({25, 50}), kRedPixel);
     graphics().drawFrame();
     const std::size_t textureBytes = graphics().textureBytes();
 
     engine().suspend();
-    EXPECT_EQ(capturePixels(shown).at(25, 50), kClearPixel);
+    EXPECT_EQ(shownAt({25, 50}), kClearPixel);
     // Drawn into while the game is away, the paint shows both; wiped, the other stays wiped.
     addRect(paint->canvas(), {25, 0}, {50, 100}, kBlue);
     paint->invalidateCanvas();
     wiped->invalidateCache();
     engine().resume();
 
-    const Bitmap back = capturePixels(shown);
-    EXPECT_EQ(back.at(25, 50), kRedPixel);
-    EXPECT_EQ(back.at(75, 50), kBluePixel);
+    EXPECT_EQ(shownAt({25, 50}), kRedPixel);
+    EXPECT_EQ(shownAt({75, 50}), kBluePixel);
     EXPECT_EQ(wiped->pixels().at(10, 10), kClearPixel);
     EXPECT_EQ(bare->pixels().at(10, 10), kRedPixel);
     // Away again, and back: what was read back the first time is gone, and the picture is what it is now.
     engine().suspend();
     engine().resume();
-    EXPECT_EQ(capturePixels(shown).at(75, 50), kBluePixel);
+    EXPECT_EQ(shownAt({75, 50}), kBluePixel);
     sim::runFrames(1);
     EXPECT_EQ(graphics().textureBytes(), textureBytes);
 }

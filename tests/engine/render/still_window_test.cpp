@@ -60,6 +60,15 @@ protected:
         return graphics().picturesShown() - before;
     }
 
+    /// The most that a change of a square of 20 pixels in a canvas shown 400 pixels wide may draw: the square and ten
+    /// pixels around it, or ten of the canvas's texels where they are larger than pixels, as they are on a screen of
+    /// fewer pixels than its window shows.
+    static double mostDrawnAroundTheSquare(CanvasTexture& canvas) {
+        const double texel = 400.0 / canvas.pixels().width;
+        const double side = 20 + 2 * 10 * std::max(1.0, texel);
+        return side * side;
+    }
+
     const FilePath picture = writePicture("quarters.png", quarters(16));
     const FilePath round =
         writePicture("round.png", paintBitmap(16, 16, [](int x, int y) {
@@ -308,14 +317,15 @@ TEST_P(StillWindow, ACanvasOfAnotherColourIsDrawnAgainOnlyWhereItHasInk) {
     const Bounds part = drawnPart();
     EXPECT_TRUE(isShownAsDrawnWhole());
     EXPECT_TRUE(part.contains({300 - 180, 250 - 130}));
-    EXPECT_LT(part.width() * part.height(), 40 * 40);
+    EXPECT_LT(part.width() * part.height(), mostDrawnAroundTheSquare(*canvas)) << testing::PrintToString(part);
 
     // Cleared to transparency, it has no ink left, and its colour changes no pixel: no picture is made.
     canvas->removeObjects();
     canvas->invalidateCache();
     graphics().drawFrame();
     const Bounds cleared = drawnPart();
-    EXPECT_LT(cleared.width() * cleared.height(), 40 * 40) << "a clear changes only what was drawn";
+    EXPECT_LT(cleared.width() * cleared.height(), mostDrawnAroundTheSquare(*canvas))
+        << "a clear changes only what was drawn";
     view.setAlpha(1);
     const int pictures = graphics().picturesShown();
     graphics().drawFrame();
@@ -342,7 +352,7 @@ TEST_P(StillWindow, ACanvasThatComesOrGoesIsDrawnOnlyWhereItHasInk) {
         const Bounds part = drawnPart();
         EXPECT_TRUE(isShownAsDrawnWhole()) << after;
         EXPECT_TRUE(part.contains({300 - 180, 250 - 130})) << after;
-        EXPECT_LT(part.width() * part.height(), 40 * 40) << after;
+        EXPECT_LT(part.width() * part.height(), mostDrawnAroundTheSquare(*canvas)) << after;
     };
     expectDrawnAroundTheSquare("the canvas came");
 
