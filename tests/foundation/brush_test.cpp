@@ -1,6 +1,7 @@
 #include "engine/display/display.h"
 #include "foundation/brush/canvas_utility.h"
 #include "foundation/brush/mesh_utility.h"
+#include "tests/engine/support/pixels.h"
 #include "tests/foundation/support/foundation_test.h"
 #include "tests/foundation/support/points.h"
 
@@ -47,9 +48,10 @@ TEST_F(BrushTest, StampsAreRoundAndColouredAndAnEraserWipesThem) {
     brush.createDisplayObject(sheet, {25, 0});
 
     const Bitmap pixels = display::capturePixels(sheet);
-    EXPECT_EQ(pixels.at(50, 50), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(pixels.at(5, 5).a, 0);
-    EXPECT_EQ(pixels.at(75, 50).a, 0);
+    const Size units = sheet.contentBounds().size();
+    EXPECT_EQ(pixelAt(pixels, units, {50, 50}), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(pixels, units, {5, 5}).a, 0);
+    EXPECT_EQ(pixelAt(pixels, units, {75, 50}).a, 0);
 
     brush.hardness = 0.25;
     EXPECT_EQ(createMeshFromPoints(sheet, {{0, 0}}, brush)->effect()->get("softness"), 0.75);

@@ -7,6 +7,7 @@
 #include "foundation/graphics/dotted_line.h"
 #include "foundation/graphics/node.h"
 #include "foundation/helpers/zoom.h"
+#include "tests/engine/support/pixels.h"
 #include "tests/foundation/support/foundation_test.h"
 
 namespace tolvo {
@@ -83,9 +84,9 @@ TEST_F(DisplayHelpersTest, ADottedLineIsCutDownWithoutMovingItsDashes) {
 
     auto& line =
         stage().add<VariableDottedLine>(DottedLineOptions{.from = {500, 0}, .to = {500, 100}, .dash = 10, .gap = 8});
-    const auto showsAt = [](int y) {
+    const auto showsAt = [](double y) {
         Picture& shown = display::captureBounds(stage(), {490, 0, 510, 100});
-        const bool isInked = display::capturePixels(shown).at(10, y).r > 0;
+        const bool isInked = pixelAt(display::capturePixels(shown), shown.size(), {10, y}).r > 0;
         shown.removeSelf();
         return isInked;
     };

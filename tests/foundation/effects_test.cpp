@@ -24,9 +24,13 @@ struct Case {
     std::vector<std::pair<std::string, double>> parameters;
 };
 
+/// The subject is drawn at a pixel to each of its units on every screen, so that a probe's pixel is the same place.
 class Effects : public EngineTest {
 protected:
-    Effects() { backdrop.fillColor = kBlack; }
+    Effects() {
+        onePixelAUnit.setScale(1 / options.device.pixelRatio());
+        backdrop.fillColor = kBlack;
+    }
 
     /// An orange square from 20 to 80 on transparency.
     static Bitmap square() {
@@ -63,7 +67,8 @@ protected:
         }
     }
 
-    Group& group = display::newGroup(stage());
+    Group& onePixelAUnit = display::newGroup(stage());
+    Group& group = display::newGroup(onePixelAUnit);
     Rect& backdrop = display::newRect(group, {}, {kSide, kSide});
     Rect& subject = display::newRect(group, {}, {kSide, kSide});
 };
@@ -114,7 +119,9 @@ TEST_F(Effects, AStampIsADiscInItsFillColourWithASoftRim) {
     Rect& stamp = shader::newCircle(stage(), {300, 400}, 100);
     stamp.fillColor = {0, 0, 1};
     EXPECT_EQ(stamp.contentBounds(), (Bounds{200, 300, 400, 500}));
+    onePixelAUnit.insert(stamp);
     const Bitmap picture = display::capturePixels(stamp);
+    ASSERT_EQ(picture.width, 200);
     EXPECT_EQ(picture.at(11, 100), kBluePixel);
     EXPECT_THAT(picture.at(4, 100), looksLike({0, 0, 255, 115}));
     EXPECT_EQ(picture.at(20, 20), kClearPixel);

@@ -59,7 +59,7 @@ TEST_F(SettingsTest, TheServiceComesFromTheDeploymentAndItsSecretsStayOutOfTheLo
     const HttpHeaders headers = APP().config.network.genHeaders();
     EXPECT_EQ(headers.get("x-kesi-install_id"), "abc");
     EXPECT_EQ(headers.get("x-kesi-key"), "secret-1");
-    EXPECT_EQ(headers.get("x-kesi-screen_width"), "3644");
+    EXPECT_EQ(headers.get("x-kesi-screen_width"), std::to_string(std::lround(options.device.pixels.width)));
     EXPECT_EQ(std::distance(headers.begin(), headers.end()), 10);
 }
 
@@ -76,10 +76,11 @@ TEST_F(SettingsTest, DebuggingIsForTheSimulatorAlone) {
 }
 
 TEST_F(SettingsTest, AndroidKeepsTheBackKeyAndHidesItsBarsAgainOnResume) {
-    EXPECT_FALSE(device().key.emit({"back"}));
-    options.device = *deviceProfile("android");
-    restartFoundation();
-    EXPECT_TRUE(device().key.emit({"back"}));
+    for (const std::string name : {"desktop", "tablet", "phone", "android"}) {
+        options.device = *deviceProfile(name);
+        restartFoundation();
+        EXPECT_EQ(device().key.emit({"back"}), name == "android") << name;
+    }
     EXPECT_FALSE(device().key.emit({"a"}));
 
     engine().suspend();

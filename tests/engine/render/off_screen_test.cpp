@@ -54,7 +54,7 @@ TEST_F(OffScreen, ASnapshotGathersPaintAndErasingClearsItsAlpha) {
     Snapshot& snapshot = newSnapshot(stage(), size);
     snapshot.setCanvasMode(CanvasMode::Discard);
     const Handle<Rect> stroke = addRect(snapshot.canvas(), {0, -50}, {400, 100}, kRed);
-    EXPECT_EQ(pixelFrom(capturePixels(snapshot), size, {100, 50}), kClearPixel);
+    EXPECT_EQ(pixelAt(capturePixels(snapshot), size, {100, 50}), kClearPixel);
     snapshot.invalidateCanvas();
     EXPECT_FALSE(stroke);
 
@@ -63,10 +63,10 @@ TEST_F(OffScreen, ASnapshotGathersPaintAndErasingClearsItsAlpha) {
     snapshot.invalidateCanvas();
 
     const Bitmap picture = capturePixels(snapshot);
-    EXPECT_EQ(pixelFrom(picture, size, {100, 50}), kRedPixel);
-    EXPECT_EQ(pixelFrom(picture, size, {100, 150}), kClearPixel);
-    EXPECT_EQ(pixelFrom(picture, size, {50, 50}), kClearPixel);
-    EXPECT_THAT(pixelFrom(picture, size, {150, 50}), looksLike({255, 0, 0, 128}));
+    EXPECT_EQ(pixelAt(picture, size, {100, 50}), kRedPixel);
+    EXPECT_EQ(pixelAt(picture, size, {100, 150}), kClearPixel);
+    EXPECT_EQ(pixelAt(picture, size, {50, 50}), kClearPixel);
+    EXPECT_THAT(pixelAt(picture, size, {150, 50}), looksLike({255, 0, 0, 128}));
 
     const Handle<Rect> waiting = addRect(snapshot.canvas(), {}, {1, 1}, kRed);
     snapshot.removeSelf();
@@ -86,7 +86,7 @@ TEST_F(OffScreen, CanvasesTakeRefreshesInCallOrderAndRedrawTheirCache) {
     stroke->invalidateCache();
 
     const Picture& view = newImageRect(stage(), committed, size);
-    const auto shownAt = [&](Vec2 place) { return pixelFrom(capturePixels(view), size, place); };
+    const auto shownAt = [&](Vec2 place) { return pixelAt(capturePixels(view), size, place); };
     EXPECT_EQ(shownAt({25, 50}), kBluePixel);
     EXPECT_EQ(shownAt({75, 50}), kClearPixel);
     committed->invalidateCache();
@@ -146,7 +146,7 @@ TEST_F(OffScreen, EveryCanvasComesBackFromADeviceThatDropsItsTexturesWhileTheGam
     bare->removeObjects();
     composite->invalidateCache();
     const Picture& shown = newImageRect(stage(), composite, size);
-    const auto shownAt = [&](Vec2 place) { return pixelFrom(capturePixels(shown), size, place); };
+    const auto shownAt = [&](Vec2 place) { return pixelAt(capturePixels(shown), size, place); };
     EXPECT_EQ(shownAt({25, 50}), kRedPixel);
     graphics().drawFrame();
     const std::size_t textureBytes = graphics().textureBytes();

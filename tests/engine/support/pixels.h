@@ -35,10 +35,11 @@ struct PixelScale {
     double perUnit;
 };
 
-/// The pixel of a picture that shows `units` which lies wholly at or after `place`, in units, along both sides.
-inline Pixel pixelFrom(const Bitmap& picture, Size units, Vec2 place) {
-    return picture.at(PixelScale(picture.width, units.width).from(place.x),
-                      PixelScale(picture.height, units.height).from(place.y));
+/// The pixel of a picture that shows `units` which holds `place`, in units. For a place inside a part of the picture,
+/// more than a pixel from its edges on a screen of the fewest pixels.
+inline Pixel pixelAt(const Bitmap& picture, Size units, Vec2 place) {
+    return picture.at(static_cast<int>(place.x * picture.width / units.width),
+                      static_cast<int>(place.y * picture.height / units.height));
 }
 
 /// Matches a pixel whose every channel is within `tolerance` of the expected one.
