@@ -124,8 +124,12 @@ TEST_F(Controls, WhatLeavesNoRangeIsRefused) {
 
 TEST_F(Controls, AnEndlessRowKeepsTheScreenCoveredEitherWay) {
     for (const int direction : {-1, 1}) {
+        // As few tiles as cover the screen with one of them gone off it.
         Group& row = display::newGroup(view);
-        for (int tile = -2; tile <= 2; ++tile) display::newRect(row, {screen().CX + tile * 990, 0}, {1000, 100});
+        const int tiles = static_cast<int>(std::ceil(screen().RW / 990)) + 1;
+        for (int tile = 0; tile < tiles; ++tile) {
+            display::newRect(row, {screen().CX + (tile - (tiles - 1) / 2.0) * 990, 0}, {1000, 100});
+        }
         component::add<EndlessMoving>(row, {.direction = direction, .speed = -8});
         for (int frame = 0; frame < 1000; ++frame) {
             sim::runFrames(1);

@@ -38,6 +38,8 @@ protected:
 
 TEST_F(LayoutTest, ALayersNameSaysWhereItGoes) {
     const auto box = [](Vec2 center) { return Bounds::around(center, {200, 100}); };
+    // A background keeps its shape and covers the safe area, reaching past it on one side.
+    const double cover = std::max(screen().RW / 200, screen().AH / 100);
     const std::pair<const char*, Bounds> cases[] = {
         {"a", box({300, 400})},
         {"a;anchor=l,b", box({screen().L + 300, screen().B - 600})},
@@ -45,7 +47,7 @@ TEST_F(LayoutTest, ALayersNameSaysWhereItGoes) {
         {"a;offsetX=-5;offsetY=2.5;flipX=1", box({295, 402.5})},
         {"a;ref=home.psd,sun", Bounds::around({300, 400}, {600, 600})},
         {"a;rect=ff0000;bkg=1", SCREEN_BOUNDS()},
-        {"a;bkg=1", Bounds::around(screen().center(), {2 * screen().AH, screen().AH})},
+        {"a;bkg=1", Bounds::around(screen().center(), Size{200, 100} * cover)},
         {"a;placeholder=1", {300, 400, 300, 400}},
     };
     for (const auto& [name, bounds] : cases) {

@@ -51,11 +51,14 @@ TEST_F(LevelPickers, APickerOutlivesItsCallerWithoutCallingIt) {
 TEST_F(Settings, EveryPaintShipsAndTheBarStartsLightBlue) {
     const TableViewList& list = APP().config.tableViewList;
     ASSERT_EQ(list.brushesList.size(), 11);
+    // The bar spans the safe area but for 100 at each side, in twelve places.
+    EXPECT_EQ(list.toolbarWidth, screen().RW - 200);
     for (const BrushEntry& paint : list.brushesList) {
         EXPECT_EQ(Image().listedSize(image("/scene/draw/" + paint.defaultImage + ".png")).width, list.imageRealWidth);
         EXPECT_EQ(paint.selected, paint.color == "00ccff");
-        EXPECT_EQ(paint.size, (Size{287, 110}));
+        EXPECT_EQ(paint.size, (Size{std::floor(list.toolbarWidth / 12), 110}));
     }
+    EXPECT_EQ(TableViewList::forScreenWidth(3644).brushesList.front().size, (Size{287, 110})) << "the desktop's";
 }
 
 TEST_F(Settings, AProxyAnnouncesEachWriteAndRead) {
