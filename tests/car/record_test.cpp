@@ -48,6 +48,8 @@ protected:
 
 TEST_F(BuildingRecord, HoldsOnlyWhatChangesAPieceBetweenItsAddAndItsDelete) {
     Piece& wheel = *pieces[3];
+    // Beside a brick of this screen's grid.
+    const Vec2 placed = wheel.position();
     const auto recordAll = [&] {
         for (const Operation each : {Operation::Move, Operation::Scale, Operation::Add}) record.record(wheel, each);
     };
@@ -62,9 +64,10 @@ TEST_F(BuildingRecord, HoldsOnlyWhatChangesAPieceBetweenItsAddAndItsDelete) {
     record.record(wheel, Operation::Delete);
     recordAll();
 
-    EXPECT_EQ(toJson(record.getData()), Json::parse(R"({"version": "1.0", "data": [
-        ["add", "equips-tire-1-3", "wheel", 0.4, 0.4, 462, 1460], ["move", 0, 1, 2], ["scale", 0, 0.25, 0.5],
-        ["order", 0, 0], ["delete", 0]]})"));
+    EXPECT_EQ(toJson(record.getData()), Json::parse(fmt::format(R"({{"version": "1.0", "data": [
+        ["add", "equips-tire-1-3", "wheel", 0.4, 0.4, {}, {}], ["move", 0, 1, 2], ["scale", 0, 0.25, 0.5],
+        ["order", 0, 0], ["delete", 0]]}})",
+                                                                placed.x, placed.y)));
 }
 
 TEST_F(BuildingRecord, GoesOnInAReopenedCarAndReplaysToWhatWasSaved) {

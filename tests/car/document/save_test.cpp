@@ -50,18 +50,39 @@ TEST_F(Saving, WritesAFolderThatOpensAsTheBuildWas) {
 
     const Json stored = Data().loadJson(folder.document().name).value();
     EXPECT_EQ(stored["children"][0]["gridId"], "30,21");
-    EXPECT_EQ(stored["children"][3], Json::parse(R"({"name": "equips-tire-1-3", "blockType": "wheel", "rotation": 0,
-        "position": [462, 1460], "scale": [0.4, 0.4], "anchor": [0.5, 0.5], "wh": [600, 600], "contentWH": [240, 240]})"));
-    // At 0.3: from the left wheel to the brick's end, and from the chimney's top to a wheel's or the brick's bottom.
-    EXPECT_EQ(stored["imageWH"], Json::parse(R"({"thumb": [263, 187], "body": [227, 127]})"));
+    // Beside the brick's corner, wherever this screen's grid has it.
+    const Vec2 wheel = config::liveGrid().cornerOf({30, 21}) + Vec2{0, 50};
+    EXPECT_EQ(stored["children"][3],
+              Json::parse(fmt::format(R"({{"name": "equips-tire-1-3", "blockType": "wheel", "rotation": 0,
+        "position": [{}, {}], "scale": [0.4, 0.4], "anchor": [0.5, 0.5], "wh": [600, 600], "contentWH": [240, 240]}})",
+                                      wheel.x, wheel.y)));
+    // From the left wheel to the brick's end, and from the chimney's top to a wheel's or the brick's bottom, in
+    // pixels of a picture at 0.3 on a screen of a pixel a unit. On one of fewer pixels, a picture is larger, so that
+    // it has the pixels to a unit of the car that the workshop shows.
+    const double pixelsAUnit = std::max(0.3 * screen().RATIO, APP().config.game.carScale);
+    const auto pictured = [&](double pixelsAt03) { return pixelsAt03 / 0.3 * pixelsAUnit; };
+    const Json& sizes = stored["imageWH"];
+    const std::pair<const char*, Size> pictures[] = {{"thumb", {263, 187}}, {"body", {227, 127}}};
+    for (const auto& [picture, size] : pictures) {
+        EXPECT_NEAR(sizes[picture][0].get<double>(), pictured(size.width), 1) << picture;
+        EXPECT_NEAR(sizes[picture][1].get<double>(), pictured(size.height), 1) << picture;
+    }
 
+    // A picture has a margin of 20 units all round it.
+    const double margin = 20 * screen().RATIO;
+    const auto at = [&](const Bitmap& picture, Vec2 pixelAt03) {
+        const Vec2 pixel = Vec2{margin, margin} + (pixelAt03 - Vec2{20, 20}) / 0.3 * pixelsAUnit;
+        return picture.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
     const Bitmap thumb = readPng(folder.thumb());
     const Bitmap body = readPng(folder.body());
-    EXPECT_EQ(std::pair(thumb.width, thumb.height), std::pair(303, 227));
-    EXPECT_EQ(std::pair(body.width, body.height), std::pair(267, 167));
-    EXPECT_EQ(thumb.at(80, 60).a, 255) << "the chimney";
-    EXPECT_EQ(body.at(44, 60).a, 0) << "the chimney is equipment";
-    EXPECT_GT(body.at(130, 135).r, body.at(130, 135).b + 50) << "the red brick";
+    EXPECT_NEAR(thumb.width, sizes["thumb"][0].get<double>() + 2 * margin, 1);
+    EXPECT_NEAR(thumb.height, sizes["thumb"][1].get<double>() + 2 * margin, 1);
+    EXPECT_NEAR(body.width, sizes["body"][0].get<double>() + 2 * margin, 1);
+    EXPECT_NEAR(body.height, sizes["body"][1].get<double>() + 2 * margin, 1);
+    EXPECT_EQ(at(thumb, {80, 60}).a, 255) << "the chimney";
+    EXPECT_EQ(at(body, {44, 60}).a, 0) << "the chimney is equipment";
+    EXPECT_GT(at(body, {130, 135}).r, at(body, {130, 135}).b + 50) << "the red brick";
 }
 
 TEST_F(Saving, KeepsTheNameOfAPieceWithoutAPictureAndAWidthForACarWithoutABody) {
@@ -170,7 +191,11 @@ TEST_F(Saving, AMissingOrDamagedBodyPictureIsMadeAgain) {
     files().setDiskGate({});
     const int shown = stage().numChildren();
     EXPECT_EQ(makeBody(folder.name()), folder.name());
-    EXPECT_EQ(checkPng(*files().read(folder.body())), saved);
+    // Its scale is read back from the stored sizes, which are whole pixels: on a screen of few pixels, that may
+    // round a pixel away.
+    const Size made = checkPng(*files().read(folder.body())).value();
+    EXPECT_NEAR(made.width, saved.width, 1);
+    EXPECT_NEAR(made.height, saved.height, 1);
     EXPECT_EQ(stage().numChildren(), shown);
 }
 
