@@ -14,18 +14,20 @@ namespace {
 
 using ShippedCars = CarTest;
 
-/// The share of the pixels that only one of two pictures covers, when their centres are put together.
-double mismatch(const Bitmap& a, const Bitmap& b) {
+/// The share of the pixels of `b` that only one of two pictures covers, when their centres are put together and `b`
+/// is `scale` times as large as `a`.
+double mismatch(const Bitmap& a, const Bitmap& b, double scale) {
     const auto covers = [](const Bitmap& picture, int x, int y) {
         x += picture.width / 2;
         y += picture.height / 2;
         return x >= 0 && y >= 0 && x < picture.width && y < picture.height && picture.at(x, y).a > 127;
     };
+    const auto inA = [scale](int along) { return static_cast<int>(std::floor((along + 0.5) / scale)); };
     double differing = 0;
-    for (int y = -a.height / 2; y < a.height / 2; ++y) {
-        for (int x = -a.width / 2; x < a.width / 2; ++x) differing += covers(a, x, y) != covers(b, x, y) ? 1 : 0;
+    for (int y = -b.height / 2; y < b.height / 2; ++y) {
+        for (int x = -b.width / 2; x < b.width / 2; ++x) differing += covers(b, x, y) != covers(a, inA(x), inA(y));
     }
-    return differing / (a.width * a.height);
+    return differing / (b.width * b.height);
 }
 
 /// The share of a part of a picture that is opaque.
@@ -41,29 +43,70 @@ double coverage(const Bitmap& picture, const Bounds& part) {
     return opaque / all;
 }
 
+/// How a car saved on the desktop, whose grid starts at (-798, 0), is saved on this screen, whose grid starts at its
+/// safe area's top left: every piece moves by as little as puts its bricks on this grid, no more than half a cell, and
+/// so its cells are numbered from elsewhere; its pictures are taken at this screen's pixels.
+struct OnThisScreen {
+    OnThisScreen() {
+        const Vec2 origin{screen().L, screen().T};
+        const Size cell = config::liveCell();
+        const Vec2 fromTheDesktop = origin - Vec2{-798, 0};
+        moved = {std::remainder(fromTheDesktop.x, cell.width), std::remainder(fromTheDesktop.y, cell.height)};
+        rows = static_cast<int>(std::lround((moved.y - fromTheDesktop.y) / cell.height));
+        columns = static_cast<int>(std::lround((moved.x - fromTheDesktop.x) / cell.width));
+        gridOrigin = origin;
+        // The pictures that ship are taken at 0.3, a pixel to a unit; the workshop takes them at least as large as it
+        // shows the car on a screen of fewer pixels.
+        pictureScale = std::max(0.3 * screen().RATIO, APP().config.game.carScale) / 0.3;
+    }
+
+    std::string cellOf(const std::string& gridId) const {
+        const std::size_t comma = gridId.find(',');
+        return fmt::format("{},{}", std::stoi(gridId.substr(0, comma)) + rows,
+                           std::stoi(gridId.substr(comma + 1)) + columns);
+    }
+
+    Vec2 moved;
+    int rows = 0;
+    int columns = 0;
+    Vec2 gridOrigin;
+    double pictureScale = 1;
+};
+
 void expectSameValues(const Json& baked, const Json& saved) {
+    const OnThisScreen here;
     const Json left = baked.flatten();
     const Json right = saved.flatten();
     EXPECT_EQ(left.size(), right.size());
+    const auto ends = [](const std::string& path, const char* end) { return path.ends_with(end); };
     for (const auto& [path, value] : left.items()) {
         if (path.starts_with("/imageWH/thumb")) continue;
-        if (value.is_number()) {
-            EXPECT_NEAR(value.get<double>(), right.at(path).get<double>(), path.starts_with("/imageWH") ? 1 : 0.01)
-                << path;
+        const Json& theirs = right.at(path);
+        if (path.starts_with("/_mark/gridOrigin")) {
+            EXPECT_EQ(theirs, ends(path, "/0") ? here.gridOrigin.x : here.gridOrigin.y) << path;
+        } else if (path.starts_with("/children") && ends(path, "/gridId")) {
+            EXPECT_EQ(theirs, here.cellOf(value.get<std::string>())) << path;
+        } else if (value.is_number()) {
+            double wanted = value.get<double>();
+            if (path.starts_with("/children") && ends(path, "/position/0")) wanted += here.moved.x;
+            if (path.starts_with("/children") && ends(path, "/position/1")) wanted += here.moved.y;
+            if (path.starts_with("/imageWH")) wanted *= here.pictureScale;
+            EXPECT_NEAR(theirs.get<double>(), wanted, path.starts_with("/imageWH") ? 1 : 0.01) << path;
         } else {
-            EXPECT_EQ(value, right.at(path)) << path;
+            EXPECT_EQ(value, theirs) << path;
         }
     }
 }
 
 TEST_F(ShippedCars, EveryCourseIsWhatTheWorkshopWouldSave) {
+    const double pictureScale = OnThisScreen().pictureScale;
     for (const ui::CourseEntry& course : ui::course::courseInfo()) {
         SCOPED_TRACE(course.key);
         const CarFolder baked = CarFolder::ofCourse(course.key);
         Group& build = save::load(stage(), baked.document(), LoadType::Course);
         const CarFolder saved = CarFolder::saved(saveBuild(build).value());
         expectSameValues(json::load(baked.document()), json::load(saved.document()));
-        EXPECT_LT(mismatch(readPng(baked.body()), readPng(saved.body())), 0.03);
+        EXPECT_LT(mismatch(readPng(baked.body()), readPng(saved.body()), pictureScale), 0.03);
         build.removeSelf();
     }
 }
