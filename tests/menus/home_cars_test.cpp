@@ -58,8 +58,12 @@ TEST_F(HomeCarsTest, EveryCourseCarCrossesTheRoadSlowOrFastAndStartsAgain) {
     }
     gameClock().enterFrame.listen(*cars, [&] { std::ranges::for_each(laps, &Lap::watch); });
 
-    // Without a hitch, the slowest takes under 15 s.
-    EXPECT_TRUE(sim::waitUntil([&] { return std::ranges::all_of(laps, &Lap::isOver); }, 17'000));
+    // Without a hitch, the slowest takes under 15 s over the desktop's road and the lead, and as much longer as a
+    // wider screen's road is.
+    const double lap = screen().RW + 1600 * screen().IPAD_PRO;
+    const double desktopLap = 3644 + 1600;
+    const double most = 17'000 * std::max(1.0, lap / desktopLap);
+    EXPECT_TRUE(sim::waitUntil([&] { return std::ranges::all_of(laps, &Lap::isOver); }, most));
     for (const Lap& lap : laps) {
         EXPECT_TRUE(lap.isOver) << "course " << lap.course << " got as far as " << lap.farthest;
         EXPECT_LT(lap.worstTilt, 15) << "course " << lap.course;

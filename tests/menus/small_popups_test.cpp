@@ -82,7 +82,13 @@ TEST_F(EntryPicker, ADeveloperPicksALevelForTheGamesThatHaveThem) {
     EXPECT_EQ(heard(), "maze:12 car:0");
 }
 
+/// Android shows no promotion (`PromotionOnAndroid`): on its screen, the promotion is tried as another platform has it.
 struct Promotion : ui::ButtonRig {
+    Promotion()
+        : ButtonRig([](EngineOptions& options) {
+              if (options.device.platform == "android") options.device.platform = "ios";
+          }) {}
+
     static int times() { return json::load({Ads::kCounterFile, BaseDir::Documents})["times"]; }
 
     /// Settings that promote one app at every opportunity.

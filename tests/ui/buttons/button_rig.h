@@ -18,6 +18,8 @@ inline constexpr Vec2 kAway{1000, 2400};
 
 /// Shipped pictures and a log of what the buttons made of them report.
 struct ButtonRig : UiTest {
+    using UiTest::UiTest;
+
     /// Notes "<name>:press", "<name>:release" and "<name>:out".
     ButtonHandler noting(const std::string& name) {
         return [this, name](const ButtonEvent& event) {
