@@ -55,7 +55,9 @@ ButtonBar::ButtonBar(std::vector<ButtonBarEntry> entries, BarMode mode) : mode_(
         auto& button = add<BarButton>(static_cast<int>(entries_.size()), std::move(entry));
         entries_.emplace_back(button);
         TouchRecordMgr().addTableListener(button, [this, &button](const TouchEvent& event) {
-            if (button.canTouch && event.phase == TouchPhase::Began) onTouchDown(button, event.id);
+            if (button.canTouch && event.phase == TouchPhase::Began && isNearestUnder(button, event.position)) {
+                onTouchDown(button, event.id);
+            }
             if (event.isOver()) touches().releaseFocus(button);
             return false;
         });
@@ -99,6 +101,21 @@ void ButtonBar::onTouchDown(BarButton& button, TouchId finger) {
     showSelected(button.id);
     if (!button.entry_.tiedAudioId.empty()) soundLoader().play(button.entry_.tiedAudioId);
     selectById(button.id);
+}
+
+bool ButtonBar::isNearestUnder(const BarButton& button, Vec2 point) const {
+    const auto distanceTo = [point](const BarButton& entry) {
+        return distance(entry.localToContent({entry.entry_.x, entry.entry_.y}), point);
+    };
+    const double mine = distanceTo(button);
+    for (const Handle<DisplayObject>& object : objectsUnder(point)) {
+        const auto* other = dynamic_cast<const BarButton*>(object.get());
+        if (!other || other == &button || other->parent() != this || !other->canTouch) continue;
+        // Of two as near, the one on top.
+        const double theirs = distanceTo(*other);
+        if (theirs < mine || (theirs == mine && other->id > button.id)) return false;
+    }
+    return true;
 }
 
 void ButtonBar::showSelected(std::optional<int> id) {

@@ -95,6 +95,9 @@ public:
 
 private:
     void onTouchDown(BarButton& button, TouchId finger);
+    /// Whether no other entry under the finger is nearer to it. The squares that take touches are a share of the
+    /// safe area's width, so on a wide screen they reach over the neighbours of entries that stand close together.
+    bool isNearestUnder(const BarButton& button, Vec2 point) const;
     void showSelected(std::optional<int> id);
     BarButton& current() const;
 

@@ -46,6 +46,30 @@ TEST_F(CompositeButtonsTest, ABarSelectsAsAFingerGoesDownWhateverOtherFingersDo)
     EXPECT_THROW(bar.selectById(3), Error);
 }
 
+// As the wheel sizes beside the workshop's palette do: a bar's squares that take touches are as large as a share of the
+// safe area's width, so on a wide screen they reach over entries that stand close together.
+TEST_F(CompositeButtonsTest, EntriesCloserThanTheirSquaresEachTakeTheFingersNearestThem) {
+    constexpr double kPitch = 150;
+    std::vector<ButtonBarEntry> entries;
+    for (int entry = 0; entry < 3; ++entry) {
+        entries.push_back({.x = kB.x,
+                           .y = kB.y + kPitch * entry,
+                           .defaultImage = again,
+                           .overImage = play,
+                           .onPress = [this](const BarButton& pressed) { note(std::to_string(pressed.id)); }});
+    }
+    ButtonBar& bar = newButtonBar(view, entries);
+    bar.scaleChildren(0.4);
+    // A finger lands off the centre, towards one neighbour or the other.
+    for (const int entry : {2, 0, 1, 2, 1, 0}) {
+        for (const double off : {-0.4, 0.4}) {
+            sim::tap(kB + Vec2{15, kPitch * (entry + off)});
+            EXPECT_EQ(heard(), std::to_string(entry)) << entry << " and " << off << " of the way to the next";
+            EXPECT_TRUE(bar.entry(entry).selected());
+        }
+    }
+}
+
 TEST_F(CompositeButtonsTest, ABarEntrysMembersShowAndScaleWithItsFace) {
     ButtonBar& bar = newButtonBar(view, {{.x = kB.x,
                                           .y = kB.y,
