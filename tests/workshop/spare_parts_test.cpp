@@ -16,7 +16,8 @@ TEST_F(SpareParts, TheSimplerRulesPutWheelsBehindAndJudgeABrickByItsCells) {
     Workbench bench;
     bench.sndMgr.init();
     bench.buildGroup = display::newGroup(stage());
-    bench.toolbarGroup = display::newRect(stage(), {screen().CX, 2500}, {screen().RW, 488});
+    // Just below the brick, which stands on a cell of the grid that starts at the safe area's top.
+    bench.toolbarGroup = display::newRect(stage(), {screen().CX, screen().T + 2500}, {screen().RW, 488});
     const Handle<car::Piece> brick = car::addBrick(*bench.buildGroup, "blocks-block-red-1", {48, 20});
     car::Piece& wheel = car::addLoosePiece(*bench.buildGroup, "equips-tire-1-3", brick->position(), 0.4);
     ChangeAnchorRules rules(bench);
