@@ -1,3 +1,4 @@
+#include "engine/device/device.h"
 #include "engine/display/display.h"
 #include "tests/track/support/script_test.h"
 
@@ -53,7 +54,9 @@ TEST_F(SceneryActions, OneWeatherFallsAtATimeAndNeverRunsOut) {
     sim::waitMs(30'000);
     EXPECT_TRUE(shown("raindrop.png").empty() && shown("smoke3.png").empty());
     EXPECT_THAT(shown("snowflake.png"), SizeIs(200));
-    for (const sim::Leaf& flake : shown("snowflake.png")) EXPECT_LT(flake.center().y, screen().B + 5);
+    // Snow falls over the whole screen, insets and all, and a flake comes back above it once it is past the bottom.
+    const double bottom = device().info().visibleArea().yMax;
+    for (const sim::Leaf& flake : shown("snowflake.png")) EXPECT_LT(flake.center().y, bottom + 5);
 
     runOnBeam("weather,name=snow");
     EXPECT_TRUE(shown("snowflake.png").empty());
