@@ -59,7 +59,10 @@ TEST_F(CanvasTest, AnEraserWipesAWiderCircleAndClearingWipesAll) {
     sim::tap(kMiddle);
     Picture picture = pictureOf(canvas);
     EXPECT_EQ(picture.alphaAt(kMiddle + Vec2{16, 0}), 0);
-    EXPECT_LT(picture.alphaAt(kMiddle + Vec2{22, 0}), 60);  // Beyond the radius of a painting stamp.
+    // Beyond the radius of a painting stamp: the pixel there reaches at most a unit further out, as a desktop's does,
+    // on a screen of larger pixels too.
+    const double pixel = picture.bounds.width() / picture.pixels.width;
+    EXPECT_LT(picture.alphaAt(kMiddle + Vec2{23 - pixel, 0}), 60);
     EXPECT_GT(picture.alphaAt(kMiddle + Vec2{40, 0}), 200);
 
     canvas.clear();

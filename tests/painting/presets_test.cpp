@@ -78,7 +78,9 @@ TEST_F(PresetsTest, EveryPresetPaintsAStroke) {
         stroke(wave);
         const Picture picture = pictureOf(canvas);
         const auto painted = std::ranges::count_if(picture.pixels.pixels, [](Pixel pixel) { return pixel.a > 40; });
-        EXPECT_GT(painted, 5000) << name;
+        // In square units, at whatever pixels to a unit the screen has.
+        const double density = picture.pixels.width / picture.bounds.width();
+        EXPECT_GT(static_cast<double>(painted) / (density * density), 5000) << name;
         savePicture(fmt::format("brushes/{}", name), picture.pixels);
         canvas.removeSelf();
     }

@@ -13,7 +13,9 @@ protected:
     /// The middle of the silhouette on screen, each pixel weighed by its shade.
     static Vec2 centreOfShade(const DisplayObject& shadow) {
         const Picture picture = pictureOf(shadow);
-        const double density = picture.pixels.width / picture.bounds.width();
+        // Pixels to a unit across and down: a capture's pixels are whole, so the two may differ.
+        const Vec2 density{picture.pixels.width / picture.bounds.width(),
+                           picture.pixels.height / picture.bounds.height()};
         Vec2 sum;
         double weight = 0;
         for (int y = 0; y < picture.pixels.height; ++y) {
@@ -23,7 +25,8 @@ protected:
                 weight += a;
             }
         }
-        return Vec2{picture.bounds.xMin, picture.bounds.yMin} + sum / weight / density;
+        const Vec2 mean = sum / weight;
+        return Vec2{picture.bounds.xMin + mean.x / density.x, picture.bounds.yMin + mean.y / density.y};
     }
 
     Group& holder = display::newGroup(stage());

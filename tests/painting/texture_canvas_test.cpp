@@ -328,12 +328,16 @@ protected:
         engine().resume();
         sim::waitMs(50);
         const Picture after = pictureOf(canvas);
+        // As the pixels show, with their alpha: a capture's colours are divided by it, so that where it is faint, a
+        // level of alpha less or more moves them far.
+        const auto shown = [](std::uint8_t channel, std::uint8_t alpha) { return channel * alpha / 255.0; };
         int differing = 0;
         for (std::size_t i = 0; i < before.pixels.pixels.size(); ++i) {
             const Pixel a = before.pixels.pixels[i];
             const Pixel b = after.pixels.pixels[i];
-            differing += std::abs(a.a - b.a) > 2 || std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 ||
-                         std::abs(a.b - b.b) > 2;
+            differing += std::abs(a.a - b.a) > 2 || std::abs(shown(a.r, a.a) - shown(b.r, b.a)) > 2 ||
+                         std::abs(shown(a.g, a.a) - shown(b.g, b.a)) > 2 ||
+                         std::abs(shown(a.b, a.a) - shown(b.b, b.a)) > 2;
         }
         EXPECT_EQ(differing, 0);
         // Whatever held the picture while the game was away has been let go.
