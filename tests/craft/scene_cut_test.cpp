@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/display/capture.h"
 #include "engine/engine.h"
+#include "engine/input/touches.h"
 #include "engine/physics/physics.h"
 #include "foundation/helpers/display_tree.h"
 #include "tests/engine/support/pixels.h"
@@ -149,10 +150,24 @@ TEST_F(SceneCutTest, EveryPieceCutPutsTheFigureTogetherAndTheLettersFallOnIt) {
     // The letters lie on the floor or on the figure, none below the screen.
     for (const auto& letter : letters.letters()) EXPECT_LT(letter->contentBounds().yMax, screen().B + 20);
 
-    // Every letter into its slot, and then a game: the course has none of its own, so back to where it came from.
-    for (std::size_t k = 0; k < letters.letters().size(); ++k) {
-        sim::drag(letters.letters()[k]->localToContent(), letters.slots()[k]->localToContent());
-        sim::waitMs(350);
+    // Every letter into its slot, as a hand takes them where they have fallen: from the top of a pile first, since a
+    // finger on one that lies beneath another takes the other. Then a game: the course has none of its own, so back
+    // to where it came from.
+    const auto letterOnTopAt = [](Vec2 place) -> const FitLetter::Letter* {
+        for (const Handle<DisplayObject>& object : objectsUnder(place)) {
+            if (const auto* letter = dynamic_cast<const FitLetter::Letter*>(object.get())) return letter;
+        }
+        return nullptr;
+    };
+    std::vector<bool> isPlaced(letters.letters().size(), false);
+    for (std::size_t pile = 0; pile < letters.letters().size(); ++pile) {
+        for (std::size_t k = 0; k < letters.letters().size(); ++k) {
+            const Vec2 place = letters.letters()[k]->localToContent();
+            if (isPlaced[k] || letterOnTopAt(place) != letters.letters()[k].get()) continue;
+            sim::drag(place, letters.slots()[k]->localToContent());
+            sim::waitMs(350);
+            isPlaced[k] = true;
+        }
     }
     EXPECT_EQ(letters.count(), 8);
     sim::waitMs(1000 + 1500 + 800 + 1000 + 100);

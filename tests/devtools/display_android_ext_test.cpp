@@ -119,7 +119,13 @@ TEST_F(AndroidSnapshots, CapturesAreReadBackFromCopiesThatGoWithThem) {
     EXPECT_EQ(cache->poolSize(), 0);
 }
 
+/// Every platform but Android's: on an Android screen, as another platform has it.
 struct DesktopSnapshots : FoundationTest {
+    DesktopSnapshots()
+        : FoundationTest([](EngineOptions& options) {
+              if (options.device.platform == "android") options.device.platform = "linux";
+          }) {}
+
     Owned<SnapshotCache> cache = makeOwned<SnapshotCache>();
 };
 
