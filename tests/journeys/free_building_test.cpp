@@ -157,7 +157,10 @@ TEST_F(FreeBuilding, TheSixteenthWheelReplacesTheFifteenth) {
     openNewCar();
     chooseTab(Tab::Wheels);
     std::vector<Handle<car::Piece>> wheels;
-    for (int count = 0; count < 16; ++count) wheels.push_back(pullPiece(kWheel, {100.0 * count, 800}));
+    // In a row across the middle of the screen, clear of its edges and of the tabs.
+    for (int count = 0; count < 16; ++count) {
+        wheels.push_back(pullPiece(kWheel, {screen().CX + 100 * (count - 7.5), 800}));
+    }
     EXPECT_EQ(bench().pieces().size(), 15U);
     EXPECT_FALSE(wheels[14]);
     EXPECT_FALSE(isShown("nextstep")) << "wheels alone are no car";
@@ -239,8 +242,22 @@ TEST_F(FreeBuilding, PiecesAtTheVeryEdgesSurviveATapAndReopening) {
     chooseTab(Tab::Wheels);
     const Handle<car::Piece> wheel = pullPiece(kWheel, {500, 500});
     slideScaleTo(0);
-    movePiece(*wheel, {500, paletteTop + 5});
-    ASSERT_GT(wheel->y(), paletteTop);
+    // The lowest place that takes a wheel, wherever the snap to the grid, which starts at the safe area's top, lets it
+    // be: a hand slides it down over the palette's top until it fades, and lifts it at the last place where it did not.
+    const Vec2 held = wheel->contentBounds().center();
+    sim::down(held);
+    sim::moveTo(held);
+    sim::slide(held, {500, paletteTop - 40}, 3);
+    Vec2 lowest{500, paletteTop - 40};
+    for (Vec2 next = lowest; wheel->alpha() == 1 && next.y < paletteTop + 100; next.y += 4) {
+        sim::moveTo(next);
+        if (wheel->alpha() == 1) lowest = next;
+    }
+    sim::moveTo(lowest);
+    sim::up(lowest);
+    sim::waitMs(350);
+    ASSERT_TRUE(wheel);
+    ASSERT_GT(wheel->contentBounds().yMax, paletteTop) << "it reaches over the palette";
     pullPiece(kWheel, {900, 500});
     stepOn();
     const std::vector<std::string> build = car::looksOf(*bench().buildGroup);

@@ -1,6 +1,7 @@
 #include "tests/app/support/game_test.h"
 
 #include "engine/screens/scene_manager.h"
+#include "foundation/config/screen_metrics.h"
 #include "ui/screens/loading.h"
 
 namespace tolvo::app {
@@ -30,6 +31,11 @@ void GameTest::press(std::string_view what, std::string_view nextScreen) {
     // The button's bounce comes before the overlay.
     sim::waitMs(400);
     waitForScreen(nextScreen);
+}
+
+bool GameTest::isShown(std::string_view what) {
+    const std::optional<sim::Leaf> leaf = sim::findLeaf(what);
+    return leaf && SCREEN_BOUNDS().contains(leaf->center());
 }
 
 }  // namespace tolvo::app

@@ -22,7 +22,9 @@ protected:
     static void waitForScreen(std::string_view name);
     /// Taps a button that leads to another screen, and waits for that.
     static void press(std::string_view what, std::string_view nextScreen);
-    static bool isShown(std::string_view what) { return sim::findLeaf(what).has_value(); }
+    /// Whether it shows with its centre on the safe area. A phone's and Android's screens are framed in the safe area,
+    /// and what lies beyond it does not show.
+    static bool isShown(std::string_view what);
 
 private:
     std::optional<Game> game_;

@@ -64,9 +64,16 @@ const PaletteCard& scrollToCard(std::string_view name) {
     return card;
 }
 
+/// As a hand taps what it sees: once its centre is on the safe area, in which a phone's and Android's screens are
+/// framed. A bar that slides back in may still be beyond it.
 void tapAndWait(std::string_view what, double ms) {
-    require(sim::waitUntil([what] { return sim::findLeaf(what).has_value(); }), "\"{}\" never showed", what);
-    sim::tapOn(what);
+    std::optional<sim::Leaf> leaf;
+    const bool isShown = sim::waitUntil([&] {
+        leaf = sim::findLeaf(what);
+        return leaf && SCREEN_BOUNDS().contains(leaf->center());
+    });
+    require(isShown, "\"{}\" never showed", what);
+    sim::tap(leaf->center());
     sim::waitMs(ms);
 }
 
