@@ -25,6 +25,8 @@ void useDevice(EngineOptions& options, std::string_view name) {
         const std::optional<DeviceInfo> profile = deviceProfile(name);
         require(profile.has_value(), "there is no device \"{}\"", name);
         options.device = *profile;
+        // Android loses the game's textures while it is away.
+        options.dropCanvasPixelsAtSuspend = name == "android";
         // The game fills a device's screen, so its window has the screen's shape, with the long side it had.
         const Size& screen = options.device.pixels;
         const double scale =

@@ -18,7 +18,8 @@ namespace tolvo {
 EngineOptions testEngineOptions(const std::string& home);
 
 /// A device by its profile's name, or a desktop of another shape, such as "desktop_16x9", whose window has the
-/// screen's shape. Throws for any other name.
+/// screen's shape, as the simulator makes them: "android" loses its canvases' pixels while the game is away. Throws for
+/// any other name.
 void useDevice(EngineOptions& options, std::string_view name);
 
 /// A test with a running engine in a home of its own. It fails if an error went unhandled that it did not
