@@ -43,21 +43,20 @@ double coverage(const Bitmap& picture, const Bounds& part) {
     return opaque / all;
 }
 
-/// How a car saved on the desktop, whose grid starts at (-798, 0), is saved on this screen, whose grid starts at its
-/// safe area's top left: every piece moves by as little as puts its bricks on this grid, no more than half a cell, and
-/// so its cells are numbered from elsewhere; its pictures are taken at this screen's pixels.
+/// How a car saved on the desktop is saved on this screen, whose grid lies elsewhere: every piece moves by as little as
+/// puts its bricks on this grid, no more than half a cell, and so its cells are numbered from elsewhere; its pictures
+/// are taken at this screen's pixels.
 struct OnThisScreen {
     OnThisScreen() {
-        const Vec2 origin{screen().L, screen().T};
         const Size cell = config::liveCell();
-        const Vec2 fromTheDesktop = origin - Vec2{-798, 0};
+        const Vec2 fromTheDesktop = gridMovedFromTheDesktop();
         moved = {std::remainder(fromTheDesktop.x, cell.width), std::remainder(fromTheDesktop.y, cell.height)};
         rows = static_cast<int>(std::lround((moved.y - fromTheDesktop.y) / cell.height));
         columns = static_cast<int>(std::lround((moved.x - fromTheDesktop.x) / cell.width));
-        gridOrigin = origin;
+        gridOrigin = {screen().L, screen().T};
         // The pictures that ship are taken at 0.3, a pixel to a unit; the workshop takes them at least as large as it
         // shows the car on a screen of fewer pixels.
-        pictureScale = std::max(0.3 * screen().RATIO, APP().config.game.carScale) / 0.3;
+        pictureScale = carPicturePixelsAUnit() / 0.3;
     }
 
     std::string cellOf(const std::string& gridId) const {

@@ -64,13 +64,8 @@ enum class OnThisScreen {
     StaysWhereItIs,
 };
 
-/// The desktop's grid starts at (-798, 0), this screen's at its safe area's top left.
-Vec2 movedFromTheDesktop() {
-    return Vec2{screen().L, screen().T} - Vec2{-798, 0};
-}
-
 TEST_F(Loaders, PutEveryGridVersionOntoThisScreensGrid) {
-    const Vec2 moved = movedFromTheDesktop();
+    const Vec2 moved = gridMovedFromTheDesktop();
     const auto at = [&](double x, double y) { return Vec2{x, y} + moved; };
     const auto onGrid = [&](const char* version, double originX) { return mark(version, at(originX, 0)); };
     using enum OnThisScreen;
@@ -137,7 +132,7 @@ TEST_F(Loaders, PutEveryGridVersionOntoThisScreensGrid) {
 }
 
 TEST_F(Loaders, MakeEachTypeOfCarFromItsOwnPictures) {
-    const Vec2 moved = movedFromTheDesktop();
+    const Vec2 moved = gridMovedFromTheDesktop();
     const CarData car =
         document(mark("3.5", moved), {piece(kBrick, moved + Vec2{567, 940}, "20,10"), piece(kWheel, {0, 0})});
     const auto edited = piecesOf(save::load(stage(), car));

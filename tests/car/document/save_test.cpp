@@ -59,7 +59,7 @@ TEST_F(Saving, WritesAFolderThatOpensAsTheBuildWas) {
     // From the left wheel to the brick's end, and from the chimney's top to a wheel's or the brick's bottom, in
     // pixels of a picture at 0.3 on a screen of a pixel a unit. On one of fewer pixels, a picture is larger, so that
     // it has the pixels to a unit of the car that the workshop shows.
-    const double pixelsAUnit = std::max(0.3 * screen().RATIO, APP().config.game.carScale);
+    const double pixelsAUnit = carPicturePixelsAUnit();
     const auto pictured = [&](double pixelsAt03) { return pixelsAt03 / 0.3 * pixelsAUnit; };
     const Json& sizes = stored["imageWH"];
     const std::pair<const char*, Size> pictures[] = {{"thumb", {263, 187}}, {"body", {227, 127}}};
